@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+
+namespace eng {
+
+inline constexpr const char* kGameFolderName = "rooftop-blade";
+
+// Where saves, logs and the event log live: GAME_DATA_DIR if set (tests, --data-dir), else
+// $XDG_DATA_HOME/rooftop-blade, else ~/.local/share/rooftop-blade. Created on first use.
+class DataFolder {
+public:
+    static std::filesystem::path Path();
+    static void Override(const std::filesystem::path& path);  // for --data-dir
+};
+
+}  // namespace eng
