@@ -276,20 +276,26 @@ void Engine::RunStarts() {
 
 void Engine::RunPhase(Phase phase) {
     MergePending();
+    static const char* const names[] = {"FixedUpdate", "Update", "LateUpdate"};
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
         if (!c || !c->enabledActive_ || c->marked_ || !c->started_) continue;
-        switch (phase) {
-            case Phase::Fixed:
-                Guard(*c, "FixedUpdate", [c] { c->FixedUpdate(); });
-                break;
-            case Phase::Update:
-                Guard(*c, "Update", [c] { c->Update(); });
-                break;
-            case Phase::Late:
-                Guard(*c, "LateUpdate", [c] { c->LateUpdate(); });
-                break;
+        // The try block costs nothing until something throws; this loop is the hottest in the game.
+        try {
+            switch (phase) {
+                case Phase::Fixed:
+                    c->FixedUpdate();
+                    break;
+                case Phase::Update:
+                    c->Update();
+                    break;
+                case Phase::Late:
+                    c->LateUpdate();
+                    break;
+            }
+        } catch (...) {
+            Guard(*c, names[static_cast<int>(phase)], [] { throw; });
         }
     }
 }

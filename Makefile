@@ -1,0 +1,35 @@
+# The two commands a newcomer needs: `make play` and `make test`. Both install what they need first.
+JOBS ?= $(shell nproc)
+ARGS ?=
+FUZZ_SECONDS ?= 60
+
+.PHONY: play test bench bootstrap release asan clean format
+
+bootstrap:
+	@bash scripts/bootstrap
+
+release: bootstrap
+	cmake --preset release >/dev/null
+	cmake --build build/release -j $(JOBS)
+
+asan: bootstrap
+	cmake --preset asan >/dev/null
+	cmake --build build/asan -j $(JOBS)
+
+play: release
+	./build/release/rooftop-blade $(ARGS)
+
+test: release
+	ctest --preset release -j $(JOBS)
+	$(MAKE) --no-print-directory asan
+	ctest --preset asan -j $(JOBS)
+	@if command -v clang++ >/dev/null && [ -f scripts/fuzz ]; then FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz; else echo "fuzz: clang not found, skipped"; fi
+
+bench: release
+	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done
+
+format:
+	@git ls-files '*.cpp' '*.hpp' | xargs clang-format -i
+
+clean:
+	rm -rf build
