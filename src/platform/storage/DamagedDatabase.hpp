@@ -1,0 +1,17 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace eng {
+
+// Moves a damaged database, with its -wal, -shm and -journal files, to
+// "<name>.corrupt-<UTC time>" (plus the same suffixes), so the pair can still be opened together
+// for a rescue. Companions go first: a stale -wal left beside a fresh store would be replayed
+// into it. Returns the new path of the main file, or nothing with `error` set if the move failed
+// (then every file is back where it was).
+std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesystem::path& database,
+                                                             std::string& error);
+
+}  // namespace eng
