@@ -15,7 +15,7 @@ struct Plane {
     Plane(Vec3 inNormal, Vec3 point);
     Plane(Vec3 a, Vec3 b, Vec3 c);  // normal = normalise((b - a) x (c - a)), d = -(n . a)
 
-    bool GetSide(Vec3 point) const;  // true when n . p + d > 0
+    bool GetSide(Vec3 point) const;              // true when n . p + d > 0
     float GetDistanceToPoint(Vec3 point) const;  // signed
     Vec3 ClosestPointOnPlane(Vec3 point) const;
     bool Raycast(const Ray& ray, float& enter) const;

@@ -13,9 +13,9 @@ public:
     explicit Random(std::uint64_t seed = 0x5eedULL);
 
     void Seed(std::uint64_t seed);
-    int Range(int minInclusive, int maxExclusive);          // [a, b); a >= b gives a
-    float Range(float minInclusive, float maxInclusive);    // [a, b]
-    float Value();                                           // [0, 1]
+    int Range(int minInclusive, int maxExclusive);        // [a, b); a >= b gives a
+    float Range(float minInclusive, float maxInclusive);  // [a, b]
+    float Value();                                        // [0, 1]
     Vec3 InsideUnitSphere();
     Vec3 OnUnitSphere();
     Quat Rotation();

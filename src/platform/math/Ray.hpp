@@ -9,7 +9,7 @@ struct Ray {
     Vec3 direction{0.0f, 0.0f, 1.0f};  // unit length
 
     Ray() = default;
-    Ray(Vec3 o, Vec3 d);  // normalises d
+    Ray(Vec3 o, Vec3 d);  // normalises d; a zero d stays zero
     Vec3 GetPoint(float distance) const { return origin + direction * distance; }
 };
 
