@@ -55,7 +55,7 @@ void Engine::LoadSceneNow(int index) {
 
 void Engine::UnloadScene() {
     scene_->Clear();
-    for (auto& s : systems_) s->OnSceneUnload();
+    ForEachSystem([](EngineSystem& s) { s.OnSceneUnload(); });
     scheduler_.Clear();
     pendingStart_.clear();
     deferred_.clear();
@@ -320,10 +320,15 @@ void Engine::RunFixedSteps() {
         RunStarts();
         RunPhase(Phase::Fixed);
         scheduler_.ResumeFixed();
-        for (auto& s : systems_) s->BeforePhysicsStep(step);
-        for (auto& s : systems_) s->PhysicsStep(step);
+        ForEachSystem([step](EngineSystem& s) { s.BeforePhysicsStep(step); });
+        ForEachSystem([step](EngineSystem& s) { s.PhysicsStep(step); });
         clocks_.inFixedStep = false;
     }
+}
+
+void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
+    // By index: a callback may create a system, which appends to the list.
+    for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
 }
 
 void Engine::RunFrame(double realFrameSeconds) {
@@ -331,9 +336,9 @@ void Engine::RunFrame(double realFrameSeconds) {
     // (1) input
     input_.BeginFrame();
     if (inputSource_) inputSource_->Poll(input_);
-    for (auto& s : systems_) s->BeginFrame();
+    ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     // (2) SDK notifications
-    for (auto& s : systems_) s->DeliverNotifications();
+    ForEachSystem([](EngineSystem& s) { s.DeliverNotifications(); });
     // (3) clocks
     double real = std::max(0.0, realFrameSeconds);
     double unscaled = std::min(real, static_cast<double>(kMaxFrameTime));

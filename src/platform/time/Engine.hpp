@@ -104,6 +104,7 @@ public:
 private:
     enum class Phase { Fixed, Update, Late };
     void RunPhase(Phase phase);
+    void ForEachSystem(const std::function<void(EngineSystem&)>& call);
     void MergePending();
     void RunStarts();
     void RunFixedSteps();
