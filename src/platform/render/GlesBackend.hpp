@@ -1,0 +1,62 @@
+#pragma once
+
+#include <memory>
+
+#include "platform/render/GlMeshCache.hpp"
+#include "platform/render/GlProgram.hpp"
+#include "platform/render/RenderBackend.hpp"
+
+namespace eng {
+
+// The OpenGL ES 3.0 renderer: flat toon bands from the one directional light, an inverted-hull
+// silhouette for opaque toon meshes, vertex colours, blended see-through materials, linear fog,
+// and unlit camera-facing strips and particles. Needs a current GL ES 3 context for its whole
+// life (the window host's).
+class GlesBackend final : public RenderBackend {
+public:
+    // Null (with the reason logged) when the shaders do not build.
+    static std::unique_ptr<GlesBackend> Create();
+    ~GlesBackend() override;
+
+    void Render(const FrameDrawList& frame, RenderStats& stats) override;
+    bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;
+
+    std::size_t cachedMeshes() const { return meshes_.size(); }
+
+private:
+    GlesBackend() = default;
+    bool Init();
+    void DrawMeshes(const CameraPass& pass, const std::vector<MeshDraw>& draws,
+                    const Mat4& viewProj, RenderStats& stats);
+    void DrawOutlines(const CameraPass& pass, const Mat4& viewProj, const FrameDrawList& frame);
+    void DrawBillboards(const CameraPass& pass, const Mat4& viewProj, const FrameDrawList& frame);
+    void SetFog(GLint colorLoc, GLint rangeLoc, const CameraPass& pass, const SceneLook& look);
+
+    struct MeshUniforms {
+        GLint model, viewProj, normalMatrix, cameraPosition, color, lit, lightDirection, lightColor,
+            bands, fogColor, fogRange;
+    };
+    struct OutlineUniforms {
+        GLint model, viewProj, cameraPosition, color, width, viewport, fogColor, fogRange;
+    };
+    struct BillboardUniforms {
+        GLint viewProj, cameraPosition, look, fogColor, fogRange;
+    };
+
+    GlProgram meshProgram_;
+    GlProgram outlineProgram_;
+    GlProgram billboardProgram_;
+    MeshUniforms mesh_{};
+    OutlineUniforms outline_{};
+    BillboardUniforms billboard_{};
+    GlMeshCache meshes_;
+    GLuint billboardVao_ = 0;
+    GLuint billboardBuffer_ = 0;
+    std::size_t billboardCapacity_ = 0;  // vertices
+    std::int64_t totalUploads_ = 0;
+    std::int64_t frames_ = 0;
+    int width_ = 0;
+    int height_ = 0;
+};
+
+}  // namespace eng

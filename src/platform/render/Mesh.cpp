@@ -1,0 +1,231 @@
+#include "platform/render/Mesh.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <stdexcept>
+
+namespace eng {
+
+namespace {
+
+bool Finite(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+template <class T>
+void CheckAttributeSize(const std::vector<T>& values, std::size_t vertexCount, const char* what) {
+    if (!values.empty() && values.size() != vertexCount) {
+        throw std::invalid_argument(std::string("Mesh: ") + what + " has " +
+                                    std::to_string(values.size()) + " entries for " +
+                                    std::to_string(vertexCount) + " vertices");
+    }
+}
+
+}  // namespace
+
+Bounds Bounds::FromMinMax(Vec3 min, Vec3 max) {
+    Bounds b;
+    b.center = (min + max) * 0.5f;
+    b.extents = (max - min) * 0.5f;
+    return b;
+}
+
+bool Bounds::Contains(Vec3 point) const {
+    Vec3 lo = min();
+    Vec3 hi = max();
+    return point.x >= lo.x && point.y >= lo.y && point.z >= lo.z && point.x <= hi.x &&
+           point.y <= hi.y && point.z <= hi.z;
+}
+
+void Bounds::Encapsulate(Vec3 point) {
+    *this = FromMinMax(glm::min(min(), point), glm::max(max(), point));
+}
+
+void Mesh::SetName(std::string name) {
+    name_ = std::move(name);
+    Changed();
+}
+
+void Mesh::SetVertices(std::vector<Vec3> vertices) {
+    int highest = -1;
+    for (int m : maxIndex_)
+        highest = std::max(highest, m);
+    if (highest >= static_cast<int>(vertices.size())) {
+        throw std::invalid_argument("Mesh: " + std::to_string(vertices.size()) +
+                                    " vertices, but the triangles use index " +
+                                    std::to_string(highest));
+    }
+    if (vertices.size() != vertices_.size()) {
+        normals_.clear();
+        colors_.clear();
+        uv_.clear();
+    }
+    vertices_ = std::move(vertices);
+    RecalculateBounds();
+    Changed();
+}
+
+void Mesh::SetNormals(std::vector<Vec3> normals) {
+    CheckAttributeSize(normals, vertices_.size(), "normals");
+    normals_ = std::move(normals);
+    Changed();
+}
+
+void Mesh::SetColors(std::vector<Color> colors) {
+    CheckAttributeSize(colors, vertices_.size(), "colors");
+    colors_ = std::move(colors);
+    Changed();
+}
+
+void Mesh::SetUV(std::vector<Vec2> uv) {
+    CheckAttributeSize(uv, vertices_.size(), "uv");
+    uv_ = std::move(uv);
+    Changed();
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 0) throw std::invalid_argument("Mesh: negative sub-mesh count");
+    subMeshes_.resize(static_cast<std::size_t>(count));
+    maxIndex_.resize(static_cast<std::size_t>(count), -1);
+    Changed();
+}
+
+const std::vector<int>& Mesh::GetTriangles(int subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        throw std::out_of_range("Mesh: no sub-mesh " + std::to_string(subMesh) + " (count " +
+                                std::to_string(subMeshCount()) + ")");
+    }
+    return subMeshes_[static_cast<std::size_t>(subMesh)];
+}
+
+void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        throw std::out_of_range("Mesh: no sub-mesh " + std::to_string(subMesh) + " (count " +
+                                std::to_string(subMeshCount()) + ")");
+    }
+    if (indices.size() % 3 != 0) {
+        throw std::invalid_argument("Mesh: " + std::to_string(indices.size()) +
+                                    " indices is not a whole number of triangles");
+    }
+    const int count = vertexCount();
+    int highest = -1;
+    bool negative = false;
+    for (int i : indices) {
+        highest = std::max(highest, i);
+        negative |= i < 0;
+    }
+    if (negative || highest >= count) {
+        throw std::invalid_argument("Mesh: triangle index out of range for " +
+                                    std::to_string(count) + " vertices");
+    }
+    subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);
+    maxIndex_[static_cast<std::size_t>(subMesh)] = highest;
+    Changed();
+}
+
+std::vector<int> Mesh::triangles() const {
+    std::vector<int> all;
+    all.reserve(static_cast<std::size_t>(indexCount()));
+    for (const auto& s : subMeshes_)
+        all.insert(all.end(), s.begin(), s.end());
+    return all;
+}
+
+int Mesh::indexCount() const {
+    std::size_t n = 0;
+    for (const auto& s : subMeshes_)
+        n += s.size();
+    return static_cast<int>(n);
+}
+
+void Mesh::RecalculateNormals() {
+    const std::size_t n = vertices_.size();
+    std::vector<Vec3> sum(n, Vec3(0.0f));
+    // The cross product's length is twice the area, which is the weight we want.
+    for (const auto& s : subMeshes_) {
+        for (std::size_t k = 0; k + 2 < s.size(); k += 3) {
+            const auto a = static_cast<std::size_t>(s[k]);
+            const auto b = static_cast<std::size_t>(s[k + 1]);
+            const auto c = static_cast<std::size_t>(s[k + 2]);
+            const Vec3 face = glm::cross(vertices_[b] - vertices_[a], vertices_[c] - vertices_[a]);
+            sum[a] += face;
+            sum[b] += face;
+            sum[c] += face;
+        }
+    }
+    bool redo = false;
+    for (Vec3& v : sum) {
+        const float len2 = glm::dot(v, v);
+        if (len2 > 0.0f && std::isfinite(len2)) {
+            v *= 1.0f / std::sqrt(len2);
+        } else {
+            // No area, or an area lost to underflow or overflow, or a non-finite corner.
+            redo = true;
+        }
+    }
+    if (redo) {
+        // Huge, tiny or non-finite coordinates: double precision holds any product of finite
+        // floats, and triangles with a non-finite corner are left out.
+        std::vector<glm::dvec3> wide(n, glm::dvec3(0.0));
+        for (const auto& s : subMeshes_) {
+            for (std::size_t k = 0; k + 2 < s.size(); k += 3) {
+                const auto a = static_cast<std::size_t>(s[k]);
+                const auto b = static_cast<std::size_t>(s[k + 1]);
+                const auto c = static_cast<std::size_t>(s[k + 2]);
+                const glm::dvec3 pa(vertices_[a]);
+                const glm::dvec3 face =
+                    glm::cross(glm::dvec3(vertices_[b]) - pa, glm::dvec3(vertices_[c]) - pa);
+                if (!std::isfinite(face.x) || !std::isfinite(face.y) || !std::isfinite(face.z)) {
+                    continue;
+                }
+                wide[a] += face;
+                wide[b] += face;
+                wide[c] += face;
+            }
+        }
+        for (std::size_t i = 0; i < n; ++i) {
+            const double len = glm::length(wide[i]);
+            const Vec3 unit = len > 0.0 && std::isfinite(len) ? Vec3(wide[i] / len) : Vec3(0.0f);
+            sum[i] = Finite(unit) && glm::dot(unit, unit) > 0.5f ? unit : kUp;
+        }
+    }
+    normals_ = std::move(sum);
+    Changed();
+}
+
+void Mesh::RecalculateBounds() {
+    Vec3 lo(0.0f);
+    Vec3 hi(0.0f);
+    bool any = false;
+    for (const Vec3& v : vertices_) {
+        if (!Finite(v)) continue;
+        if (!any) {
+            lo = hi = v;
+            any = true;
+        } else {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+    }
+    bounds_ = Bounds::FromMinMax(lo, hi);
+    // Extents of finite points can still overflow when they span more than the float range.
+    if (!Finite(bounds_.center) || !Finite(bounds_.extents)) {
+        const glm::dvec3 dl(lo), dh(hi);
+        bounds_.center = Vec3((dl + dh) * 0.5);
+        bounds_.extents = Vec3(glm::min((dh - dl) * 0.5, glm::dvec3(3.4e38)));
+    }
+    Changed();
+}
+
+void Mesh::Clear() {
+    vertices_.clear();
+    normals_.clear();
+    colors_.clear();
+    uv_.clear();
+    subMeshes_.assign(1, {});
+    maxIndex_.assign(1, -1);
+    bounds_ = Bounds{};
+    Changed();
+}
+
+}  // namespace eng

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "platform/math/Types.hpp"
+
+namespace eng {
+
+// Axis-aligned box, in the units of whatever it bounds.
+struct Bounds {
+    Vec3 center{0.0f};
+    Vec3 extents{0.0f};  // half the size
+
+    static Bounds FromMinMax(Vec3 min, Vec3 max);
+    Vec3 min() const { return center - extents; }
+    Vec3 max() const { return center + extents; }
+    Vec3 size() const { return extents * 2.0f; }
+    bool Contains(Vec3 point) const;  // boundary included
+    void Encapsulate(Vec3 point);
+};
+
+// Triangle mesh data: positions, per-vertex normals, optional colours and texture coordinates,
+// and any number of sub-meshes of triangle indices. Shared through std::shared_ptr<Mesh>.
+//
+// Invariant kept by the setters: every index of every sub-mesh is a valid vertex index and each
+// sub-mesh holds whole triangles; attribute arrays are empty or have one entry per vertex.
+// Setters that would break it throw std::invalid_argument and leave the mesh unchanged.
+// Positions are stored as given, non-finite ones included: consumers decide what to do with them.
+//
+// version() grows on every change, so a renderer or collider re-uploads only when it moved on.
+class Mesh {
+public:
+    Mesh() = default;
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name);
+
+    int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    const std::vector<Vec3>& vertices() const { return vertices_; }
+    // A different vertex count drops normals, colours and uvs (they no longer match). Throws when
+    // the triangles refer to vertices beyond the new count. Bounds are recomputed.
+    void SetVertices(std::vector<Vec3> vertices);
+
+    const std::vector<Vec3>& normals() const { return normals_; }
+    void SetNormals(std::vector<Vec3> normals);  // empty or vertexCount entries
+    const std::vector<Color>& colors() const { return colors_; }
+    void SetColors(std::vector<Color> colors);  // empty or vertexCount entries
+    const std::vector<Vec2>& uv() const { return uv_; }
+    void SetUV(std::vector<Vec2> uv);  // empty or vertexCount entries
+
+    // A new mesh has one empty sub-mesh. Raising the count adds empty sub-meshes; lowering it
+    // drops the last ones.
+    int subMeshCount() const { return static_cast<int>(subMeshes_.size()); }
+    void SetSubMeshCount(int count);
+    // Throws std::out_of_range for a sub-mesh that does not exist.
+    const std::vector<int>& GetTriangles(int subMesh) const;
+    // Index triples into the vertex list. Throws std::out_of_range for a missing sub-mesh and
+    // std::invalid_argument for a length that is not a multiple of 3 or an index out of range.
+    void SetTriangles(std::vector<int> indices, int subMesh = 0);
+    // Every sub-mesh's indices, one after another in sub-mesh order.
+    std::vector<int> triangles() const;
+    int indexCount() const;  // over all sub-meshes
+
+    // Per vertex: the sum of the normals of the triangles using it, each weighted by its area,
+    // normalised. A vertex used by no triangle of finite, non-zero area gets (0, 1, 0).
+    void RecalculateNormals();
+    // Box around the finite vertices (a zero box at the origin when there is none).
+    void RecalculateBounds();
+    const Bounds& bounds() const { return bounds_; }
+
+    // Removes vertices, attributes and triangles; one empty sub-mesh remains. The name stays.
+    void Clear();
+
+    std::uint64_t version() const { return version_; }
+
+private:
+    void Changed() { ++version_; }
+
+    std::string name_;
+    std::vector<Vec3> vertices_;
+    std::vector<Vec3> normals_;
+    std::vector<Color> colors_;
+    std::vector<Vec2> uv_;
+    std::vector<std::vector<int>> subMeshes_{1};
+    std::vector<int> maxIndex_{-1};  // per sub-mesh, -1 when empty
+    Bounds bounds_;
+    std::uint64_t version_ = 1;
+};
+
+}  // namespace eng

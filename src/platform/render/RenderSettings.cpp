@@ -1,0 +1,11 @@
+#include "platform/render/RenderSettings.hpp"
+
+#include "platform/time/Engine.hpp"
+
+namespace eng {
+
+RenderSettings& RenderSettings::Current() {
+    return Engine::Current().System<RenderSettings>();
+}
+
+}  // namespace eng
