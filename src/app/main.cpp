@@ -6,6 +6,7 @@
 #include <string>
 
 #include "content/demo/DemoScene.hpp"
+#include "content/scenes/RagdollTestScene.hpp"
 #include "platform/app/DataFolder.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -25,6 +26,7 @@ struct Options {
 
 std::function<void()> SceneBuilder(const std::string& name) {
     if (name == "demo") return [] { content::BuildDemoScene(); };
+    if (name == "ragdoll") return [] { content::BuildRagdollTestScene(); };
     return {};
 }
 
@@ -63,7 +65,7 @@ int RunWindow(const Options& o, const std::function<void()>& build) {
 int main(int argc, char** argv) {
     CLI::App app{"Rooftop Blade: a one-finger slicing game"};
     Options o;
-    app.add_option("--scene", o.scene, "scene to load: demo")->capture_default_str();
+    app.add_option("--scene", o.scene, "scene to load: demo, ragdoll")->capture_default_str();
     app.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
     app.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     app.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/physics/Collider.hpp"
 
 namespace eng {
@@ -12,6 +14,9 @@ public:
     void SetHeight(float height);
     int direction() const { return direction_; }  // 0 = x, 1 = y, 2 = z
     void SetDirection(int axis);
+
+    // Physics internals.
+    std::shared_ptr<detail::Shape> MakeShape(Vec3 scale, bool allowConcave) const override;
 
 private:
     float radius_ = 0.5f;

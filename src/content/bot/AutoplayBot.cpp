@@ -1,0 +1,212 @@
+#include "content/bot/AutoplayBot.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "camera/KameraTakip.hpp"
+#include "content/bot/BotInput.hpp"
+#include "enemies/CamOlumTrig.hpp"
+#include "enemies/RagdolKontrol.hpp"
+#include "platform/app/Application.hpp"
+#include "platform/app/Screen.hpp"
+#include "platform/math/MathUtil.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/scene/SceneApi.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/time/Time.hpp"
+#include "slicing/KesmeAlgoritmalari.hpp"
+#include "sword/KatanaHareket.hpp"
+#include "ui/UIKontrol.hpp"
+
+namespace content {
+namespace {
+
+using eng::Ref;
+using eng::SceneObject;
+using eng::Vec2;
+using eng::Vec3;
+
+bool Yasiyor(const Ref<SceneObject>& dusman) {
+    SceneObject* o = dusman.get();
+    if (o == nullptr || !o->CompareTag("Rakip")) return false;
+    Ref<game::RagdolKontrol> rk = o->GetComponent<game::RagdolKontrol>();
+    return rk && rk->YasiyorMu;
+}
+
+// A bone still attached to this enemy (severed parts leave the hierarchy).
+eng::Transform* Kemik(SceneObject& dusman, const char* ad) {
+    std::vector<eng::Transform*> yigin{dusman.transform().get()};
+    while (!yigin.empty()) {
+        eng::Transform* t = yigin.back();
+        yigin.pop_back();
+        if (t == nullptr) continue;
+        if (t->object().name() == ad && t->object().CompareTag("VucutRigid")) return t;
+        for (eng::Transform* c : t->children())
+            yigin.push_back(c);
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void AutoplayBot::Start() {
+    random_.Seed(options.seed);
+    duvarBaslangic_ = std::chrono::steady_clock::now();
+    ilkKare_ = eng::Time::frameCount();
+    oyunBaslangic_ = eng::Time::time();
+    kesimBaslangic_ = game::KesmeAlgoritmalari::kesmeIslemiAdedi;
+    bekle_ = options.pause;
+}
+
+void AutoplayBot::OlumleriSay() {
+    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+        Ref<SceneObject> o = rk->gameObject();
+        if (!Yasiyor(o)) continue;
+        if (std::find(gorulen_.begin(), gorulen_.end(), o) == gorulen_.end()) {
+            gorulen_.push_back(o);
+            sayildi_.push_back(false);
+        }
+    }
+    for (std::size_t i = 0; i < gorulen_.size(); ++i) {
+        if (!sayildi_[i] && !Yasiyor(gorulen_[i])) {
+            sayildi_[i] = true;
+            ++olen_;
+        }
+    }
+}
+
+AutoplayStats AutoplayBot::Stats() const {
+    AutoplayStats s;
+    s.frames = eng::Time::frameCount() - ilkKare_;
+    s.sim_seconds = eng::Time::time() - oyunBaslangic_;
+    s.wall_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - duvarBaslangic_).count();
+    s.enemies_killed = olen_;
+    s.cuts = game::KesmeAlgoritmalari::kesmeIslemiAdedi - kesimBaslangic_;
+    s.swipes = swipes_;
+    if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
+        s.state = "lost";
+    } else if (!gorulen_.empty() && olen_ == static_cast<int>(gorulen_.size())) {
+        s.state = "won";
+    }
+    return s;
+}
+
+bool AutoplayBot::AtisBitti() const {
+    if (!BotInput::Get().script().Idle()) return false;
+    game::KatanaHareket* kt = game::KatanaHareket::kt.get();
+    if (kt == nullptr) return true;  // nothing can be in flight
+    if (kt->hareket && !kt->yeniHareketIzin) return false;
+    SceneObject* kama = kt->plane.get();
+    return kama == nullptr || !kama->activeSelf();
+}
+
+Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return nullptr;
+    const Vec3 c = kamera->transform()->position();
+    Ref<SceneObject> enIyi;
+    float enIyiUzaklik = 1e30f;
+    for (const Ref<SceneObject>& o : gorulen_) {
+        if (!Yasiyor(o)) continue;
+        const Vec3 p = o->transform()->position();
+        if (kamera->WorldToScreenPoint(p).z <= 0.0f) continue;
+        const float d = glm::length(p - c);
+        if (d < enIyiUzaklik) {
+            enIyiUzaklik = d;
+            enIyi = o;
+        }
+    }
+    return enIyi;
+}
+
+bool AutoplayBot::Cizgi(SceneObject& dusman, Parca parca, Vec2& a, Vec2& b) {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return false;
+    Vec3 merkez{0.0f};
+    Vec2 yon{1.0f, 0.0f};
+    if (parca == Parca::Kafa) {
+        eng::Transform* kafa = Kemik(dusman, "Head");
+        if (kafa == nullptr) return false;
+        merkez = kafa->TransformPoint(Vec3(0.0f, 0.06f, 0.0f));  // below the skull's middle
+    } else if (parca == Parca::Govde) {
+        eng::Transform* govde = Kemik(dusman, "GovdeVeUzuv");
+        if (govde == nullptr) return false;
+        merkez = govde->TransformPoint(Vec3(0.0f, 0.3f, 0.0f));
+    } else {
+        static const char* kUzuvlar[] = {"LeftArm", "RightArm", "LeftUpLeg", "RightUpLeg"};
+        const int ilk = random_.Range(0, 4);
+        eng::Transform* uzuv = nullptr;
+        for (int i = 0; i < 4 && uzuv == nullptr; ++i)
+            uzuv = Kemik(dusman, kUzuvlar[(ilk + i) % 4]);
+        if (uzuv == nullptr || uzuv->childCount() < 2) return false;
+        // Across the bone, halfway to its next joint.
+        const Vec3 bas = uzuv->position();
+        const Vec3 son = uzuv->GetChild(1)->position();
+        merkez = (bas + son) * 0.5f;
+        const Vec3 s0 = kamera->WorldToScreenPoint(bas);
+        const Vec3 s1 = kamera->WorldToScreenPoint(son);
+        const Vec2 boy = eng::Vec2(s1) - eng::Vec2(s0);
+        if (glm::length(boy) > 1.0f) yon = glm::normalize(Vec2(-boy.y, boy.x));
+    }
+    const Vec3 ekran = kamera->WorldToScreenPoint(merkez);
+    if (ekran.z <= 0.0f) return false;
+    const Vec2 m(ekran.x, ekran.y);
+    if (m.x < 0.0f || m.y < 0.0f || m.x > static_cast<float>(eng::Screen::width()) ||
+        m.y > static_cast<float>(eng::Screen::height())) {
+        return false;
+    }
+    // A little tilt, so strokes differ from throw to throw.
+    const float egim = glm::radians(random_.Range(-8.0f, 8.0f));
+    const Vec2 d(yon.x * std::cos(egim) - yon.y * std::sin(egim),
+                 yon.x * std::sin(egim) + yon.y * std::cos(egim));
+    const float yari = options.swipePixels * 0.5f;
+    a = m - d * yari;
+    b = m + d * yari;
+    return true;
+}
+
+void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
+    eng::ScriptedInput& s = BotInput::Get().script();
+    s.PressAt(a);
+    s.NextFrame();
+    const int n = std::max(1, options.heldFrames);
+    for (int i = 1; i <= n; ++i) {
+        s.MoveTo(eng::math::Lerp(Vec3(a, 0.0f), Vec3(b, 0.0f), static_cast<float>(i) / n));
+        s.NextFrame();
+    }
+    s.ReleaseAt(b);
+    s.NextFrame();
+    ++swipes_;
+}
+
+void AutoplayBot::Update() {
+    OlumleriSay();
+    if (bitti_) return;
+    const AutoplayStats s = Stats();
+    if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
+        if (BotInput::Get().script().Idle() && AtisBitti()) {
+            bitti_ = true;
+            if (options.quitWhenDone) eng::Application::Quit();
+        }
+        return;
+    }
+    if (!game::UIKontrol::basladi || !AtisBitti()) {
+        bekle_ = options.pause;
+        return;
+    }
+    bekle_ -= eng::Time::unscaledDeltaTime();
+    if (bekle_ > 0.0f) return;
+
+    Ref<SceneObject> hedef = EnYakinDusman();
+    if (!hedef) return;
+    // Mostly heads, now and then the torso or a limb.
+    static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
+    const Parca parca = kSira[swipes_ % 4];
+    Vec2 a, b;
+    if (!Cizgi(*hedef, parca, a, b) && !Cizgi(*hedef, Parca::Govde, a, b)) return;
+    Kaydir(a, b);
+    bekle_ = options.pause;
+}
+
+}  // namespace content

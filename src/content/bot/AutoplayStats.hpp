@@ -1,0 +1,22 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace content {
+
+// What one autoplay run did, for the one-line JSON report.
+struct AutoplayStats {
+    std::int64_t frames = 0;
+    double sim_seconds = 0.0;   // game clock
+    double wall_seconds = 0.0;  // real time the run took
+    int enemies_killed = 0;
+    int cuts = 0;                   // mesh cuts made
+    int swipes = 0;                 // strokes the bot drew
+    std::string state = "playing";  // "playing", "won" or "lost"
+
+    // {"frames":..,"sim_seconds":..,...} on one line.
+    std::string ToJson() const;
+};
+
+}  // namespace content

@@ -1,0 +1,129 @@
+#include "content/scenes/RoofScene.hpp"
+
+#include <memory>
+
+#include "camera/CamJump.hpp"
+#include "content/enemy/EnemyPrefab.hpp"
+#include "content/scenes/RagdollTestScene.hpp"
+#include "content/scenes/StageStarter.hpp"
+#include "core/GameControl.hpp"
+#include "cutting/MeshKontrol.hpp"
+#include "enemies/DusmanCetesi.hpp"
+#include "platform/anim/Animation.hpp"
+#include "platform/anim/AnimationClip.hpp"
+#include "platform/anim/AnimationCurve.hpp"
+#include "platform/math/MathUtil.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/scene/Prefab.hpp"
+#include "platform/scene/Transform.hpp"
+#include "platform/ui/Canvas.hpp"
+#include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Text.hpp"
+#include "ui/UIKontrol.hpp"
+
+namespace content {
+namespace {
+
+using eng::Ref;
+using eng::SceneObject;
+using eng::Vec3;
+
+// Where the game controller's start-up puts the player relative to where it found it.
+const Vec3 kOyuncuKaymasi{0.0f, 2.0f, -5.0f};
+constexpr float kOyuncuEgimi = -10.0f;
+
+Ref<SceneObject> BonusYazi() {
+    Ref<eng::Canvas> canvas = eng::Canvas::Create("Arayuz");
+    Ref<eng::RectTransform> rt = eng::RectTransform::Create("bonusText", canvas->transform());
+    rt->SetAnchors(eng::Vec2(0.5f, 0.7f), eng::Vec2(0.5f, 0.7f));
+    rt->SetSizeDelta(eng::Vec2(1200.0f, 260.0f));
+    Ref<SceneObject> obje = rt->gameObject();
+    Ref<eng::Text> yazi = obje->AddComponent<eng::Text>();
+    yazi->fontSize = 160.0f;
+    yazi->alignment = eng::TextAnchor::MiddleCenter;
+    Ref<eng::Animation> anim = obje->AddComponent<eng::Animation>();
+    auto klip = eng::AnimationClip::Create("YaziCik");
+    klip->SetCurve("", "localScale.x", eng::AnimationCurve::EaseInOut(0.0f, 0.3f, 0.35f, 1.0f));
+    klip->SetCurve("", "localScale.y", eng::AnimationCurve::EaseInOut(0.0f, 0.3f, 0.35f, 1.0f));
+    klip->SetCurve("", "localScale.z", eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f));
+    anim->playAutomatically = false;
+    anim->AddClip(klip);
+    anim->SetClip(klip);
+    return obje;
+}
+
+// A short squash and stretch for cut pieces.
+std::shared_ptr<eng::AnimationClip> JoleKlip(const char* ad) {
+    auto klip = eng::AnimationClip::Create(ad);
+    const eng::AnimationCurve yatay{{0.0f, 1.0f}, {0.1f, 1.12f}, {0.2f, 0.94f}, {0.3f, 1.0f}};
+    const eng::AnimationCurve dikey{{0.0f, 1.0f}, {0.1f, 0.9f}, {0.2f, 1.05f}, {0.3f, 1.0f}};
+    klip->SetCurve("", "localScale.x", yatay);
+    klip->SetCurve("", "localScale.y", dikey);
+    klip->SetCurve("", "localScale.z", yatay);
+    return klip;
+}
+
+}  // namespace
+
+std::vector<Vec3> DefaultRoofEnemyFeet() {
+    return {Vec3(-1.4f, 0.0f, 5.0f), Vec3(1.5f, 0.0f, 6.5f), Vec3(0.0f, 0.0f, 8.5f)};
+}
+
+RoofScene BuildRoofScene(const RoofSceneOptions& options) {
+    RoofScene s;
+    if (!game::GameControl::oluMaterial2) {
+        game::GameControl::oluMaterial2 =
+            std::make_shared<eng::Material>("kesik", eng::Color(0.75f, 0.08f, 0.1f, 1.0f));
+    }
+    if (!game::GameControl::oluMaterialS) {
+        game::GameControl::oluMaterialS =
+            std::make_shared<eng::Material>("olu", eng::Color(0.45f, 0.45f, 0.5f, 1.0f));
+    }
+    s.roof = BuildTestRoof(Vec3(0.0f), Vec3(24.0f, 1.0f, 40.0f));
+
+    // The camera stop carries the gang, as a stage stop does.
+    s.durak = SceneObject::Create("Durak");
+    s.durak->transform()->SetPosition(RoofScene::kDurak);
+
+    const Vec3 bakis = eng::math::Normalized(Vec3(0.0f, -0.22f, 1.0f));
+    s.rig = BuildCameraRig(RoofScene::kDurak, bakis);
+    // The game controller lifts the player back and tilts it at start-up: start it where that
+    // lands the camera on the stop, looking where it should.
+    s.rig.oyuncu->transform()->SetPosition(RoofScene::kDurak - kOyuncuKaymasi);
+    s.rig.kamera->transform()->SetLocalRotation(eng::math::Euler(-kOyuncuEgimi, 0.0f, 0.0f) *
+                                                eng::math::LookRotation(bakis, eng::kUp));
+    s.rig.camJump->ilkPos = s.durak->transform();
+    s.rig.camJump->ikincilPos = s.durak->transform();
+
+    const eng::Prefab prefab = EnemyPrefab();
+    const std::vector<Vec3> feet =
+        options.enemyFeet.empty() ? DefaultRoofEnemyFeet() : options.enemyFeet;
+    s.cete = s.durak->AddComponent<game::DusmanCetesi>();
+    for (const Vec3& f : feet) {
+        Ref<SceneObject> dusman = eng::Instantiate(prefab, f + Vec3(0.0f, kEnemyPelvisHeight, 0.0f),
+                                                   eng::math::Euler(0.0f, 180.0f, 0.0f));
+        s.enemies.push_back(dusman);
+        s.cete->dusmanlar->push_back(dusman);
+    }
+
+    s.bonusText = BonusYazi();
+    s.gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
+    s.gc->oyuncu = s.rig.oyuncu;
+    s.gc->meshKontrol = s.rig.meshKontrol;
+    s.gc->bonusTextObje = s.bonusText;
+    s.gc->bonusTextList = {"Harika!", "Super!", "Muhtesem!", "Kusursuz!"};
+    s.gc->jellyDusmanKlip = JoleKlip("JoleDusman");
+    s.gc->jellyBlokKlip = JoleKlip("JoleBlok");
+    s.gc->oluMaterial = game::GameControl::oluMaterialS;
+    s.gc->oluMateriali2 = game::GameControl::oluMaterial2;
+
+    s.starter = SceneObject::Create("Sahne")->AddComponent<StageStarter>();
+    s.starter->cete = s.cete;
+    s.starter->gecikme = options.wakeDelay;
+
+    // A level is running and the camera stands at its stop.
+    game::UIKontrol::basladi = true;
+    return s;
+}
+
+}  // namespace content

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/math/Types.hpp"
+#include "platform/scene/Component.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/time/Sequence.hpp"
+
+namespace eng {
+class Body;
+class ParticleEffect;
+}  // namespace eng
+
+namespace game {
+
+// A body of the stage and its velocity at the moment the run was lost.
+struct Rigidler {
+    eng::Ref<eng::Body> rigid;
+    eng::Vec3 hiz{0.0f};
+};
+
+// The player's death trigger: a box on a child of the camera. The first enemy to reach it
+// ends the run, unless the shield is up.
+class CamOlumTrig : public eng::Component {
+public:
+    static eng::Ref<CamOlumTrig> ct;
+
+    eng::Ref<eng::SceneObject> kamera;
+    bool oldu = false;
+    float timer = 0.0f;
+    bool dusmanYavasla = false;
+    std::vector<Rigidler> tumRigidler;
+    bool kalkanVar = false;
+    eng::Vec3 defaultColliderSize{1.0f};
+    eng::Ref<eng::ParticleEffect> kalkanVurmaEfekt;
+    eng::Ref<eng::SceneObject> carpanAdam;
+
+    void Start() override;
+    void Update() override;
+    void OnTriggerStay(eng::Ref<eng::Collider> other) override;
+
+    void KalkanFirlat(eng::Vec3 dusman);
+    void RigidleriTopla();
+    void DusmanlarCanlan();
+
+private:
+    eng::Sequence YavaslamaDurdur();
+};
+
+}  // namespace game

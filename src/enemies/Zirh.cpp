@@ -1,0 +1,20 @@
+#include "enemies/Zirh.hpp"
+
+#include "platform/scene/SceneApi.hpp"
+#include "platform/scene/Transform.hpp"
+
+namespace game {
+
+void Zirh::ZirhiParcala() {
+    const eng::Transform& t = *transform();
+    if (parcaliSablon.valid()) {
+        eng::Ref<eng::SceneObject> parcali =
+            eng::Instantiate(parcaliSablon, t.position(), eng::kIdentity);
+        parcali->transform()->SetLocalScale(t.lossyScale());
+        eng::Destroy(parcali, kParcaOmru);
+        if (carpan > 1.0f) parcali->transform()->SetPositionAndRotation(t.position(), t.rotation());
+    }
+    eng::Destroy(gameObject());
+}
+
+}  // namespace game

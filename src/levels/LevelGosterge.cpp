@@ -1,0 +1,72 @@
+#include "levels/LevelGosterge.hpp"
+
+#include <string>
+
+#include "core/Anahtarlar.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "platform/ui/Image.hpp"
+#include "platform/ui/Text.hpp"
+#include "ui/UIKontrol.hpp"
+
+namespace game {
+
+eng::Ref<LevelGosterge> LevelGosterge::lg;
+
+void LevelGosterge::Awake() {
+    lg = this;
+    auto& kayit = eng::StoredSettings::Instance();
+    bool ilkOturum = false;
+    if (kayit.HasKey(Anahtarlar::Level)) {
+        mevcutLevel = kayit.GetInt(Anahtarlar::Level);
+    } else {
+        kayit.SetInt(Anahtarlar::Level, Anahtarlar::ilkLevel);
+        mevcutLevel = Anahtarlar::ilkLevel;
+        kayit.SetInt(Anahtarlar::Para, Anahtarlar::ilkPara);
+        kayit.SetInt(Anahtarlar::rateUs, Anahtarlar::ilkRateUs);
+        kayit.SetInt(Anahtarlar::Count, Anahtarlar::ilkCount);
+        ilkOturum = true;
+    }
+    UIKontrol::ilkOturum = ilkOturum;
+
+    // A damaged negative level is treated like 0: nothing downstream knows a level below 1.
+    if (kayit.GetInt(Anahtarlar::Level) < 1) {
+        kayit.SetInt(Anahtarlar::Level, Anahtarlar::ilkLevel);
+        mevcutLevel = Anahtarlar::ilkLevel;
+        UIKontrol::YenidenBaslat();
+    }
+}
+
+void LevelGosterge::Start() {
+    gecilmisAsamaAdet = 0;
+    BarDoldur(0.0f);
+    LevelYaz();
+}
+
+void LevelGosterge::AsamaYenile() {
+    gecilmisAsamaAdet += 1;
+    // The image clamps to 1, so extra deaths keep the bar full; a level without a known enemy
+    // count is full at the first death, as the division would give.
+    BarDoldur(mevcutDusmanAdet > 0
+                  ? static_cast<float>(gecilmisAsamaAdet) / static_cast<float>(mevcutDusmanAdet)
+                  : 1.0f);
+}
+
+void LevelGosterge::LevelAtla() {
+    mevcutLevel += 1;
+    LevelYaz();
+    gecilmisAsamaAdet = 0;
+}
+
+// The widgets are optional: a scene without the bar still counts.
+void LevelGosterge::BarDoldur(float miktar) {
+    if (!asamaBar) return;
+    if (eng::Ref<eng::Image> resim = asamaBar->GetComponent<eng::Image>()) {
+        resim->SetFillAmount(miktar);
+    }
+}
+
+void LevelGosterge::LevelYaz() {
+    if (mevcutLevelText) mevcutLevelText->text = std::to_string(mevcutLevel);
+}
+
+}  // namespace game

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/scene/Component.hpp"
+#include "platform/scene/SceneObject.hpp"
+
+namespace eng {
+class Text;
+}
+
+namespace game {
+
+// The level progress bar: level number, enemies down, and the first read of the stored level.
+class LevelGosterge : public eng::Component {
+public:
+    static eng::Ref<LevelGosterge> lg;
+
+    int mevcutLevel = 1;
+    int mevcutDusmanAdet = 0;
+    int gecilmisAsamaAdet = 0;
+    eng::Ref<eng::Text> mevcutLevelText;
+    eng::Ref<eng::SceneObject> asamaBar;  // its image's fill shows the progress
+
+    void Awake() override;
+    void Start() override;
+
+    // One more enemy down.
+    void AsamaYenile();
+    // Next level number; stored only when the scene reloads.
+    void LevelAtla();
+
+private:
+    void BarDoldur(float miktar);
+    void LevelYaz();
+};
+
+}  // namespace game

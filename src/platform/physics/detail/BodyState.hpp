@@ -1,0 +1,54 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/physics/detail/BulletConvert.hpp"
+#include "platform/physics/detail/Categories.hpp"
+#include "platform/physics/detail/Shape.hpp"
+
+namespace eng {
+class Body;
+class SceneObject;
+class Transform;
+}  // namespace eng
+
+namespace eng::detail {
+
+struct ColliderState;
+struct JointState;
+
+// Simulation side of a Body: the Bullet rigid body and its compound shape.
+struct BodyState {
+    struct Child {
+        ColliderState* collider = nullptr;  // null once the collider has left
+        ShapePtr shape;                     // keeps the compound's child alive
+    };
+
+    Body* owner = nullptr;
+    SceneObject* object = nullptr;
+    Transform* transform = nullptr;  // the owner's; valid while registered
+    std::unique_ptr<btRigidBody> rigid;
+    std::unique_ptr<btCollisionShape> shape;       // compound, or the stand-in sphere
+    std::vector<Child> children;                   // compound children, in child index order
+    std::vector<ColliderState*> colliders;         // every attached collider, triggers included
+    std::vector<JointState*> joints;               // joints whose constraint uses this body
+    btTransform com = btTransform::getIdentity();  // rigid body frame in the object frame
+    btVector3 unitInertia{0.1f, 0.1f, 0.1f};       // principal inertia per kilogram
+    int category = kNoCategory;
+    bool inWorld = false;
+    bool dirty = true;  // compound must be rebuilt
+    bool kinematic = false;
+    bool fresh = true;               // has not been stepped yet
+    btVector3 steadyForce{0, 0, 0};  // constant forces of the first step
+    float dampingStep = -1.0f;       // step length the damping factors were computed for
+    std::uint64_t stamp = 0;         // transform change stamp after the last write or sync
+    std::uint64_t chain = 0;
+    int depth = 0;
+    std::size_t index = 0;  // position in the world's body list
+
+    btTransform ObjectPose() const { return rigid->getWorldTransform() * com.inverse(); }
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,202 @@
+#include "platform/physics/detail/ContactTracker.hpp"
+
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/detail/WorldCore.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/time/Engine.hpp"
+
+namespace eng::detail {
+namespace {
+
+std::uint64_t KeyOf(const Collider& c) {
+    const HandleTable::Handle h = c.handle();
+    return (std::uint64_t(h.slot) << 32) | h.generation;
+}
+
+btVector3 VelocityAt(const ColliderState& c, const btVector3& point) {
+    if (!c.body) return btVector3(0, 0, 0);
+    const btRigidBody& rigid = *c.body->rigid;
+    return rigid.getVelocityInLocalPoint(point - rigid.getCenterOfMassPosition());
+}
+
+}  // namespace
+
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
+    for (Pair& p : pairs_)
+        p.seen = false;
+    const int manifolds = dispatcher.getNumManifolds();
+    for (int i = 0; i < manifolds; ++i) {
+        const btPersistentManifold* m = dispatcher.getManifoldByIndexInternal(i);
+        const int count = m->getNumContacts();
+        if (count == 0) continue;
+        const btCollisionObject* object0 = m->getBody0();
+        const btCollisionObject* object1 = m->getBody1();
+        for (int k = 0; k < count; ++k) {
+            const btManifoldPoint& pt = m->getContactPoint(k);
+            ColliderState* c0 = ColliderOf(object0, pt.m_index0);
+            ColliderState* c1 = ColliderOf(object1, pt.m_index1);
+            if (!c0 || !c1 || c0 == c1) continue;
+            const bool trigger = c0->trigger || c1->trigger;
+            // Triggers need a real overlap; solids count within a small contact offset.
+            if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
+
+            const std::uint64_t k0 = KeyOf(*c0->owner);
+            const std::uint64_t k1 = KeyOf(*c1->owner);
+            const bool swap = k0 > k1;
+            ColliderState& a = swap ? *c1 : *c0;
+            ColliderState& b = swap ? *c0 : *c1;
+            auto [it, inserted] =
+                index_.try_emplace(Key{swap ? k1 : k0, swap ? k0 : k1, trigger}, pairs_.size());
+            if (inserted) {
+                Pair& fresh = pairs_.emplace_back();
+                fresh.keyA = swap ? k1 : k0;
+                fresh.keyB = swap ? k0 : k1;
+                fresh.trigger = trigger;
+            }
+            Pair& p = pairs_[it->second];
+            if (!p.seen) {
+                p.seen = true;
+                for (auto [side, state] : {std::pair{&p.a, &a}, std::pair{&p.b, &b}}) {
+                    side->collider = state->owner;
+                    side->object = state->owner->gameObject();
+                    side->body = state->body ? Ref<Body>(state->body->owner) : Ref<Body>();
+                    side->bodyObject = state->body && state->body->object != side->object.get()
+                                           ? Ref<SceneObject>(state->body->object)
+                                           : Ref<SceneObject>();
+                }
+                if (!trigger) {
+                    const btVector3 at = pt.getPositionWorldOnB();
+                    const Vec3 relative = ToVec(VelocityAt(b, at) - VelocityAt(a, at));
+                    for (auto [to, self, other] :
+                         {std::tuple{&p.toA, &p.a, &p.b}, std::tuple{&p.toB, &p.b, &p.a}}) {
+                        to->collider = other->collider;
+                        to->body = other->body;
+                        to->gameObject = other->object;
+                        to->transform =
+                            other->object ? other->object->transform() : Ref<Transform>();
+                        to->thisCollider = self->collider;
+                        to->contacts.clear();
+                        to->impulse = Vec3(0.0f);
+                    }
+                    p.toA.relativeVelocity = relative;
+                    p.toB.relativeVelocity = -relative;
+                }
+            }
+            if (trigger) continue;
+            // m_normalWorldOnB points from object1 towards object0.
+            const btVector3 towardsA = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
+            const Vec3 point = ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+            const float separation = pt.getDistance();
+            p.toA.contacts.push_back({point, ToVec(towardsA), separation, a.owner, b.owner});
+            p.toB.contacts.push_back({point, -ToVec(towardsA), separation, b.owner, a.owner});
+            const Vec3 impulse = ToVec(towardsA * pt.getAppliedImpulse());
+            p.toA.impulse += impulse;
+            p.toB.impulse -= impulse;
+        }
+    }
+}
+
+void ContactTracker::Deliver() {
+    delivering_ = true;
+    for (std::size_t i = 0; i < pairs_.size() && !cleared_; ++i) {
+        Pair& p = pairs_[i];
+        if (p.seen) {
+            if (p.fresh) Send(p, Event::Enter);
+            p.fresh = false;
+            if (!cleared_) Send(p, Event::Stay);
+        } else {
+            p.toA.contacts.clear();
+            p.toB.contacts.clear();
+            Send(p, Event::Exit);
+        }
+    }
+    delivering_ = false;
+    if (cleared_) {
+        cleared_ = false;
+        Clear();
+        return;
+    }
+    std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
+    index_.clear();
+    for (std::size_t i = 0; i < pairs_.size(); ++i) {
+        const Pair& p = pairs_[i];
+        index_.emplace(Key{p.keyA, p.keyB, p.trigger}, i);
+    }
+}
+
+void ContactTracker::Clear() {
+    if (delivering_) {
+        cleared_ = true;
+        return;
+    }
+    pairs_.clear();
+    index_.clear();
+}
+
+void ContactTracker::Send(const Pair& pair, Event event) {
+    SendTo(pair.a, event, pair.trigger, pair.b, pair.toA);
+    SendTo(pair.b, event, pair.trigger, pair.a, pair.toB);
+}
+
+void ContactTracker::SendTo(const Side& receiver, Event event, bool trigger, const Side& other,
+                            const Collision& collision) {
+    static constexpr const char* kTriggerNames[] = {"OnTriggerEnter", "OnTriggerStay",
+                                                    "OnTriggerExit"};
+    static constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
+                                                      "OnCollisionExit"};
+    const int e = static_cast<int>(event);
+    const char* what = trigger ? kTriggerNames[e] : kCollisionNames[e];
+    Engine& engine = Engine::Current();
+    struct Call {
+        Component* component;
+        Event event;
+        bool trigger;
+        const Ref<Collider>* other;
+        const Collision* collision;
+        void Run() const {
+            if (trigger) {
+                switch (event) {
+                    case Event::Enter:
+                        component->OnTriggerEnter(*other);
+                        break;
+                    case Event::Stay:
+                        component->OnTriggerStay(*other);
+                        break;
+                    case Event::Exit:
+                        component->OnTriggerExit(*other);
+                        break;
+                }
+            } else {
+                switch (event) {
+                    case Event::Enter:
+                        component->OnCollisionEnter(*collision);
+                        break;
+                    case Event::Stay:
+                        component->OnCollisionStay(*collision);
+                        break;
+                    case Event::Exit:
+                        component->OnCollisionExit(*collision);
+                        break;
+                }
+            }
+        }
+    };
+    for (const Ref<SceneObject>* target : {&receiver.object, &receiver.bodyObject}) {
+        SceneObject* o = target->get();
+        // Objects going away or switched off get no more calls.
+        if (!o || o->IsMarkedForDestroy() || !o->activeInHierarchy()) continue;
+        // Components added by a handler wait for the next event.
+        const std::size_t count = o->components().size();
+        for (std::size_t i = 0; i < count; ++i) {
+            o = target->get();
+            if (!o || i >= o->components().size()) break;
+            Component* c = o->components()[i].get();
+            if (c->IsMarkedForDestroy()) continue;
+            const Call call{c, event, trigger, &other.collider, &collision};
+            engine.Guard(*c, what, [&call] { call.Run(); });
+        }
+    }
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,70 @@
+#pragma once
+
+#include <cstdint>
+#include <unordered_map>
+#include <vector>
+
+#include <btBulletDynamicsCommon.h>
+
+#include "platform/physics/Collision.hpp"
+#include "platform/scene/Ref.hpp"
+
+namespace eng {
+class Body;
+class Collider;
+class SceneObject;
+}  // namespace eng
+
+namespace eng::detail {
+
+// Turns the dispatcher's contact manifolds into trigger and contact events. Pairs are kept
+// per collider pair between steps; a pair not seen in a step (because a collider, body or
+// object went away, or the shapes parted) gets its exit.
+class ContactTracker {
+public:
+    // Distance below which two solid shapes count as touching.
+    static constexpr float kContactOffset = 0.01f;
+
+    void Collect(btCollisionDispatcher& dispatcher);
+    void Deliver();
+    void Clear();
+    std::size_t pairCount() const { return pairs_.size(); }
+
+private:
+    struct Side {
+        Ref<Collider> collider;
+        Ref<SceneObject> object;      // the collider's object
+        Ref<SceneObject> bodyObject;  // the body's object when it is another one
+        Ref<Body> body;
+    };
+    struct Pair {
+        std::uint64_t keyA = 0, keyB = 0;
+        bool trigger = false;
+        bool seen = false;
+        bool fresh = true;  // enter not sent yet
+        Side a, b;
+        Collision toA, toB;  // what each side receives
+    };
+    struct Key {
+        std::uint64_t a, b;
+        bool trigger;
+        bool operator==(const Key&) const = default;
+    };
+    struct KeyHash {
+        std::size_t operator()(const Key& k) const {
+            return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + k.trigger));
+        }
+    };
+
+    enum class Event { Enter, Stay, Exit };
+    void Send(const Pair& pair, Event event);
+    static void SendTo(const Side& receiver, Event event, bool trigger, const Side& other,
+                       const Collision& collision);
+
+    std::vector<Pair> pairs_;  // in order of first contact
+    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    bool delivering_ = false;
+    bool cleared_ = false;  // Clear() came from a handler; done once delivery ends
+};
+
+}  // namespace eng::detail

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <vector>
+
+#include "platform/math/Types.hpp"
+#include "platform/time/EngineSystem.hpp"
+#include "slicing/BaslatmasizAyirici.hpp"
+#include "slicing/KapakTamponu.hpp"
+#include "slicing/KapakUcgenCifti.hpp"
+#include "slicing/KaydiKolayNokta.hpp"
+
+namespace game {
+
+// The working lists of a plane split and its caps. One lives in the engine (a system, so it goes
+// with the engine's context) and every cut reuses it: after the first few cuts its lists have
+// the capacity the largest mesh needs and a cut no longer allocates for them.
+//
+// After KesmeAlgoritmalari::BolVeKapat the side lists hold the result: the negative side (sol)
+// and the positive side (sag), vertices in scaled units, caps appended after the surface.
+class KesimTamponu : public eng::EngineSystem {
+public:
+    // Side of each vertex: 0 negative, 1 positive, 4 not finite (its triangles have no side).
+    static constexpr std::uint8_t kNegatif = 0;
+    static constexpr std::uint8_t kPozitif = 1;
+    static constexpr std::uint8_t kGecersiz = 4;
+
+    // Side lists are sized to their bound before the pass over the triangles and cut back after
+    // it; growing them again for the next cut writes nothing.
+    using NoktaListesi = std::vector<eng::Vec3, BaslatmasizAyirici<eng::Vec3>>;
+    using IndisListesi = std::vector<int, BaslatmasizAyirici<int>>;
+
+    struct KarisikUcgen {
+        int c1, c2, c3;  // corner vertex indices in the mesh's order
+    };
+
+    // Sizes the per-vertex lists to V and the side lists to their bounds (V vertices, I indices
+    // each) for a mesh of V vertices and I indices; empties the rest.
+    void Hazirla(std::size_t vertexCount, std::size_t indexCount);
+
+    // One side's record of a vertex: the scaled position both sides share and the side's own
+    // indis. The per-vertex copy lists are kept split by field (one position list, one indis list
+    // per side), which halves what the pass over the triangles has to touch.
+    struct KopyaKaydi {
+        const eng::Vec3& pos;
+        int& indis;
+    };
+    KopyaKaydi SolKopya(int i) { return {genisletilmisNoktalar[i], solIndis[i]}; }
+    KopyaKaydi SagKopya(int i) { return {genisletilmisNoktalar[i], sagIndis[i]}; }
+
+    std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> taraf;
+    NoktaListesi genisletilmisNoktalar;  // the mesh's vertices times the scale
+    IndisListesi solIndis;               // per vertex, its place in the negative side's list
+    IndisListesi sagIndis;               // per vertex, its place in the positive side's list
+    std::vector<KarisikUcgen> karisik;   // triangles crossing the plane, in mesh order
+
+    NoktaListesi solTarafNoktalari;
+    IndisListesi solTarafUcgenleri;
+    NoktaListesi sagTarafNoktalari;
+    IndisListesi sagTarafUcgenleri;
+    std::vector<KaydiKolayNokta> araKapakKayit;  // cut points, two per crossing triangle
+
+    KapakUcgenCifti kapak;
+    KapakTamponu kapakTamponu;
+};
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "platform/scene/Component.hpp"
+
+namespace game {
+
+// The screen controller of the level scene.
+class UIKontrol : public eng::Component {
+public:
+    static eng::Ref<UIKontrol> ui;
+    static bool basladi;      // the player may play
+    static bool ilkOturum;    // first run of this installation
+    static float ekranOrani;  // interface scale: screen height / reference height
+
+    void Awake() override;
+
+    // Stores the level counter as "Level" and reloads the level scene.
+    void YenidenBasla();
+
+    // YenidenBasla through the instance when there is one, else the same steps directly: a
+    // restart asked for before the controller exists must still happen.
+    static void YenidenBaslat();
+};
+
+}  // namespace game

@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "EnemyScene.hpp"
+#include "effects/RenkSoluk.hpp"
+#include "enemies/DusmanCetesi.hpp"
+#include "levels/LevelGosterge.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/Collider.hpp"
+#include "platform/physics/ConstantForce.hpp"
+
+namespace {
+
+using enemytest::EnemyScene;
+using game::DusmanCetesi;
+using game::RagdolKontrol;
+
+// Two enemies in a gang on its stop, and the level progress bar.
+struct GangScene : EnemyScene {
+    eng::Ref<DusmanCetesi> gang;
+    eng::Ref<game::LevelGosterge> bar;
+
+    GangScene() : EnemyScene({eng::Vec3(-1.5f, 0.0f, 4.0f), eng::Vec3(1.5f, 0.0f, 4.0f)}) {
+        eng::Ref<eng::SceneObject> stop = eng::SceneObject::Create("Durak");
+        stop->transform()->SetPosition({0.0f, 1.8f, -6.0f});
+        gang = stop->AddComponent<DusmanCetesi>();
+        gang->dusmanlar->assign(enemies.begin(), enemies.end());
+        bar = eng::SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
+        host.RunFrames(2);
+    }
+    bool InGang(std::size_t i) const {
+        return enemies[i]->transform()->parent() == gang->transform();
+    }
+    bool Listed(std::size_t i) const {
+        for (const auto& e : *gang->dusmanlar) {
+            if (e == enemies[i]) return true;
+        }
+        return false;
+    }
+};
+
+TEST(EnemyDeath, SecondDeathChangesNothing) {
+    GangScene s;
+    eng::Ref<RagdolKontrol> rk = s.Rk(0);
+    rk->hareket = true;
+    rk->DusmanOlum(false);
+    rk->DusmanOlum(false);
+    s.host.RunFrames(1);
+    EXPECT_EQ(s.bar->gecilmisAsamaAdet, 1);
+    EXPECT_FALSE(rk->YasiyorMu);
+    EXPECT_FALSE(rk->hareket);
+    EXPECT_EQ(s.enemies[0]->tag(), "Untagged");
+    for (const auto& c : s.enemies[0]->GetComponentsInChildren<eng::Collider>()) {
+        EXPECT_EQ(c->gameObject()->tag(), "Untagged") << c->gameObject()->name();
+    }
+    EXPECT_EQ(s.enemies[0]->GetComponentsInChildren<game::RenkSoluk>().size(), 1u);
+    EXPECT_EQ(s.enemies[1]->tag(), "Rakip");
+}
+
+TEST(EnemyDeath, FallDeathLeavesTheGangAtOnce) {
+    GangScene s;
+    ASSERT_TRUE(s.InGang(0));
+    s.Rk(0)->DusmanOlum(false);
+    EXPECT_FALSE(s.InGang(0));
+    EXPECT_TRUE(s.Listed(0));  // the list lets go a moment later
+    s.host.RunSeconds(0.1);
+    EXPECT_FALSE(s.Listed(0));
+    EXPECT_TRUE(s.Listed(1));
+    s.host.RunSeconds(0.45);
+    EXPECT_FALSE(s.enemies[0]->GetComponent<RagdolKontrol>());
+    EXPECT_TRUE(s.enemies[0]->GetComponent<eng::Body>());  // the ragdoll itself stays
+}
+
+TEST(EnemyDeath, BlastVictimStaysInTheGangForAMoment) {
+    GangScene s;
+    s.Rk(0)->DusmanOlum(false);
+    s.host.RunSeconds(0.1);
+    ASSERT_EQ(s.gang->dusmanlar->size(), 1u);
+
+    s.Rk(1)->DusmanOlum(true);
+    s.host.RunSeconds(0.8);
+    EXPECT_TRUE(s.InGang(1));
+    EXPECT_TRUE(s.enemies[1]->GetComponent<RagdolKontrol>());
+    s.host.RunSeconds(0.15);  // past 0.9 s: detached; the last one stays listed 0.15 s more
+    EXPECT_FALSE(s.InGang(1));
+    EXPECT_TRUE(s.Listed(1));
+    s.host.RunSeconds(0.2);
+    EXPECT_FALSE(s.Listed(1));
+    EXPECT_FALSE(s.enemies[1]->GetComponent<RagdolKontrol>());
+}
+
+TEST(EnemyDeath, SeveringDeathCountsAndLetsGo) {
+    GangScene s;
+    eng::Ref<RagdolKontrol> rk = s.Rk(0);
+    rk->hareket = true;
+    rk->YasiyorMu = false;  // the severing cut clears it first
+    rk->DusmanOlum2();
+    EXPECT_FALSE(s.InGang(0));
+    EXPECT_FALSE(rk->hareket);
+    EXPECT_EQ(s.enemies[0]->tag(), "Untagged");
+    s.host.RunSeconds(0.55);
+    EXPECT_EQ(s.bar->gecilmisAsamaAdet, 1);
+    EXPECT_FALSE(s.Listed(0));
+    EXPECT_FALSE(s.enemies[0]->GetComponent<RagdolKontrol>());
+}
+
+TEST(EnemyDeath, ReleaseFadesOnceAndPullsDown) {
+    EnemyScene s;
+    s.host.RunFrames(1);
+    s.Rk()->EklemBosalt();
+    s.Rk()->EklemBosalt();
+    EXPECT_EQ(s.enemies[0]->GetComponents<game::RenkSoluk>().size(), 1u);
+    EXPECT_EQ(s.enemies[0]->GetComponentInChildren<eng::ConstantForce>()->force(),
+              eng::Vec3(0.0f, -100.0f, 0.0f));
+}
+
+TEST(EnemyDeath, TorqueOnlyReachesTheLiving) {
+    EnemyScene s;
+    s.host.RunFrames(1);
+    eng::Ref<RagdolKontrol> rk = s.Rk();
+    rk->KuvvetCarp(100.0f);
+    EXPECT_EQ(rk->cf->torque(), eng::Vec3(100.0f, 0.0f, 0.0f));
+    rk->DusmanOlum(false);
+    rk->KuvvetCarp(0.0f);
+    EXPECT_EQ(rk->cf->torque(), eng::Vec3(100.0f, 0.0f, 0.0f));
+}
+
+}  // namespace
