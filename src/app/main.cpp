@@ -5,8 +5,10 @@
 #include <cstdio>
 #include <string>
 
+#include "content/bot/AutoplayRun.hpp"
 #include "content/demo/DemoScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
+#include "content/scenes/RoofScene.hpp"
 #include "platform/app/DataFolder.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -15,8 +17,9 @@
 namespace {
 
 struct Options {
-    std::string scene = "demo";
+    std::string scene = "roof";
     bool headless = false;
+    bool autoplay = false;
     int frames = 0;
     std::string screenshot;
     std::string dataDir;
@@ -25,20 +28,42 @@ struct Options {
 };
 
 std::function<void()> SceneBuilder(const std::string& name) {
-    if (name == "demo") return [] { content::BuildDemoScene(); };
+    if (name == "roof") return [] { content::BuildRoofScene(); };
     if (name == "ragdoll") return [] { content::BuildRagdollTestScene(); };
+    if (name == "demo") return [] { content::BuildDemoScene(); };
     return {};
 }
 
+// The bot always rides along headless: with no swipes allowed it only keeps the score.
+content::AutoplayOptions BotOptions(const Options& o, bool quitWhenDone) {
+    content::AutoplayOptions bot;
+    bot.maxSwipes = o.autoplay ? -1 : 0;
+    bot.quitWhenDone = quitWhenDone;
+    return bot;
+}
+
 int RunHeadless(const Options& o, const std::function<void()>& build) {
+    const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
-    auto started = std::chrono::steady_clock::now();
-    host.LoadScene(build, o.scene);
-    host.RunFrames(o.frames > 0 ? o.frames : 600);
-    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("{\"frames\":%lld,\"sim_seconds\":%.3f,\"wall_seconds\":%.3f,\"state\":\"%s\"}\n",
-                static_cast<long long>(host.frames()), host.engine().clocks().unscaledTime, wall,
-                "playing");
+    eng::Ref<content::AutoplayBot> bot;
+    host.LoadScene(
+        [&] {
+            build();
+            bot = content::AddAutoplayBot(BotOptions(o, false));
+        },
+        o.scene);
+    const int frames = o.frames > 0 ? o.frames : (o.autoplay ? 60 * 120 : 600);
+    if (o.autoplay) {
+        host.RunUntil([&] { return !bot || bot->finished(); }, frames);
+    } else {
+        host.RunFrames(frames);
+    }
+    content::AutoplayStats stats = content::CurrentAutoplayStats();
+    stats.frames = host.frames();
+    stats.sim_seconds = host.engine().clocks().gameTime;
+    stats.wall_seconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    std::printf("%s\n", stats.ToJson().c_str());
     return 0;
 }
 
@@ -56,8 +81,15 @@ int RunWindow(const Options& o, const std::function<void()>& build) {
         eng::Log::Error("no window: " + host.error());
         return 1;
     }
-    host.LoadScene(build, o.scene);
-    return host.Run();
+    host.LoadScene(
+        [&] {
+            build();
+            if (o.autoplay) content::AddAutoplayBot(BotOptions(o, true));
+        },
+        o.scene);
+    const int rc = host.Run();
+    if (o.autoplay) std::printf("%s\n", content::CurrentAutoplayStats().ToJson().c_str());
+    return rc;
 }
 
 }  // namespace
@@ -65,8 +97,10 @@ int RunWindow(const Options& o, const std::function<void()>& build) {
 int main(int argc, char** argv) {
     CLI::App app{"Rooftop Blade: a one-finger slicing game"};
     Options o;
-    app.add_option("--scene", o.scene, "scene to load: demo, ragdoll")->capture_default_str();
+    app.add_option("--scene", o.scene, "scene to load: roof, ragdoll (keys 1-3, W, H, T, L), demo")
+        ->capture_default_str();
     app.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
+    app.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof scene)");
     app.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     app.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");
     app.add_option("--data-dir", o.dataDir, "folder for saves and logs");
@@ -80,6 +114,10 @@ int main(int argc, char** argv) {
     std::function<void()> build = SceneBuilder(o.scene);
     if (!build) {
         std::fprintf(stderr, "unknown scene '%s'\n", o.scene.c_str());
+        return 2;
+    }
+    if (o.autoplay && o.scene != "roof") {
+        std::fprintf(stderr, "--autoplay plays the roof scene\n");
         return 2;
     }
     return o.headless ? RunHeadless(o, build) : RunWindow(o, build);

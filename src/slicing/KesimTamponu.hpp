@@ -41,7 +41,7 @@ public:
 
     // One side's record of a vertex: the scaled position both sides share and the side's own
     // indis. The per-vertex copy lists are kept split by field (one position list, one indis list
-    // per side), which halves what the pass over the triangles has to touch.
+    // per side), so the pass over the triangles reads 4 bytes per corner, not a whole record.
     struct KopyaKaydi {
         const eng::Vec3& pos;
         int& indis;

@@ -146,17 +146,13 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
     t.Hazirla(V, I);
 
     // Scaled vertices, one record per side, and the side of each vertex.
-    // Plain pointers: a byte store may alias anything, so through the vectors every side written
-    // would reload the source's data pointer.
-    const Vec3* kaynakVeri = kaynak.data();
     Vec3* genis = t.genisletilmisNoktalar.data();
     std::uint8_t* taraf = t.taraf.data();
     for (std::size_t i = 0; i < V; ++i) {
-        const Vec3 s = kaynakVeri[i] * scale;
+        const Vec3 s = kaynak[i] * scale;
         genis[i] = s;
         const bool pozitif = glm::dot(n, s) + d > 0.0f;
-        const bool sonlu = std::isfinite(s.x) & std::isfinite(s.y) & std::isfinite(s.z);
-        taraf[i] = sonlu ? static_cast<std::uint8_t>(pozitif) : KesimTamponu::kGecersiz;
+        taraf[i] = Sonlu(s) ? static_cast<std::uint8_t>(pozitif) : KesimTamponu::kGecersiz;
     }
     std::fill(t.solIndis.begin(), t.solIndis.end(), -1);
     std::fill(t.sagIndis.begin(), t.sagIndis.end(), -1);

@@ -8,6 +8,7 @@
 #include "HedefSahnesi.hpp"
 #include "camera/CamJump.hpp"
 #include "camera/KameraTakip.hpp"
+#include "core/GameControl.hpp"
 #include "cutting/KatanaTrigger.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "enemies/VarilBomba.hpp"
@@ -198,12 +199,8 @@ TEST(HedefSecimi, FirstArmourFromTheStrokesStartStopsTheBlade) {
             << testing::PrintToString(f.Adlar(f.mk().kesilecekObjeler));
         f.SecimBekle();
 
-        std::vector<std::string> kalan = f.Adlar(MeshKontrol::bunlarKesilecek);
-        if (d.tekAtma) {  // sorted farthest from the start first
-            EXPECT_EQ(kalan, d.kalan);
-        } else {
-            EXPECT_EQ(kalan, d.kalan);
-        }
+        // Nearest the start first; the single throw keeps the whole list, farthest first.
+        EXPECT_EQ(f.Adlar(MeshKontrol::bunlarKesilecek), d.kalan);
         EXPECT_TRUE(MeshKontrol::buZirhiParcala == zirhli);
         EXPECT_TRUE(MeshKontrol::zirhVarMi);
         ASSERT_EQ(MeshKontrol::bunlarParcalanacak.size(), 1u);
@@ -261,6 +258,114 @@ TEST(HedefSecimi, OneCombinedBodyDropsTheLegs) {
             << testing::PrintToString(kalan);
         EXPECT_EQ(f.mk().urunler.size(), kalan.size());
     }
+}
+
+// The plane of the stroke along world x through `nokta`, as the katana statics give it.
+void KesimDuzlemi(Vec3 nokta) {
+    KatanaHareket::KatanaHedefKonum = nokta - Vec3(1.0f, 0.0f, 0.0f);
+    KatanaHareket::KatanaHedefKonum2 = nokta + Vec3(1.0f, 0.0f, 0.0f);
+}
+
+Vec3 OnKolOrtasi(const Ref<SceneObject>& onKol) {
+    return onKol->transform()->TransformPoint(Vec3(0.0f, -0.14f, 0.0f));
+}
+
+TEST(VurusSonu, CutsWhatIsLeftThenPraisesOrMissesAndResets) {
+    for (const bool kesiyor : {true, false}) {
+        SCOPED_TRACE(kesiyor ? "the plane crosses the forearm" : "the plane passes above");
+        Ref<SceneObject> kutu, varil;
+        Ref<game::VarilBomba> bomba;
+        HedefSahnesi f({Vec3(0.0f, 0.0f, 4.0f)}, [&](HedefSahnesi&) {
+            kutu =
+                HedefSahnesi::Kutu("kutu", "KesimPaneli", Vec3(3.0f, 3.0f, 4.0f), Vec3(0.4f), true);
+            varil = HedefSahnesi::Kutu("varil", "Varil", Vec3(-9.0f, 0.5f, 4.0f), Vec3(0.4f));
+            bomba = varil->AddComponent<game::VarilBomba>();
+        });
+        const Ref<SceneObject> onKol = f.Parca(0, "LeftForeArm");
+        KesimDuzlemi(kesiyor ? OnKolOrtasi(onKol) : Vec3(3.0f, 3.0f, 4.0f));
+        game::MeshKontrol& mk = f.mk();
+        mk.urunler = {game::KesilecekUrun{onKol, nullptr, 1000.0f, false}};
+        MeshKontrol::bunlarKesilecek = {onKol};
+        MeshKontrol::etkilesimObjeler = {kutu};
+        MeshKontrol::patlayacakVaril = varil;
+
+        mk.ListedekileriKes();
+        const std::string kelime = f.Kelime();
+        const auto& kelimeler = f.s.gc->bonusTextList;
+        if (kesiyor) {
+            EXPECT_GE(f.KesikSayisi(), 1);
+            EXPECT_NE(std::find(kelimeler.begin(), kelimeler.end(), kelime), kelimeler.end())
+                << kelime;
+        } else {
+            EXPECT_EQ(f.KesikSayisi(), 0);
+            EXPECT_EQ(kelime, "missed");
+        }
+        // Boxes and the barrel go only when no body part was cut.
+        EXPECT_EQ(f.AdlaSay("kutu_kesim") > 0, !kesiyor);
+        EXPECT_EQ(bomba->patladi, !kesiyor);
+
+        EXPECT_TRUE(MeshKontrol::engelVarMi);
+        EXPECT_FALSE(mk.kesildi);
+        EXPECT_TRUE(MeshKontrol::patlayacakVaril == nullptr);
+        EXPECT_TRUE(MeshKontrol::etkilesimObjeler.empty());
+        EXPECT_TRUE(MeshKontrol::bunlarKesilecek.empty());
+        EXPECT_TRUE(MeshKontrol::bunlarParcalanacak.empty());
+        EXPECT_EQ(mk.urunler.size(), 1u) << "records cut at the end stay until the next list";
+
+        // Arrival calls again after the near-end calls: nothing more happens.
+        const int kesik = f.KesikSayisi();
+        const int dilim = f.AdlaSay("kutu_kesim");
+        mk.ListedekileriKes();
+        EXPECT_EQ(f.KesikSayisi(), kesik);
+        EXPECT_EQ(f.AdlaSay("kutu_kesim"), dilim);
+    }
+}
+
+TEST(VurusSonu, EachObjectIsCutOnceTheBladeHasPassedIt) {
+    HedefSahnesi f({Vec3(0.0f, 0.0f, 4.0f)});
+    const Ref<SceneObject> sag = f.Parca(0, "RightForeArm");
+    const Ref<SceneObject> sol = f.Parca(0, "LeftForeArm");
+    const Ref<SceneObject> kafa = f.Parca(0, "Head");
+    const Ref<SceneObject> kask = ZirhGiydir(kafa);
+    ASSERT_LT(sag->transform()->position().x, kafa->transform()->position().x);
+    ASSERT_LT(kafa->transform()->position().x, sol->transform()->position().x);
+    const Vec3 yol = OnKolOrtasi(sol);
+    KesimDuzlemi(yol);
+    game::MeshKontrol& mk = f.mk();
+    mk.urunler = {game::KesilecekUrun{sag, nullptr, 1000.0f, false},
+                  game::KesilecekUrun{kafa, nullptr, 1000.0f, true},
+                  game::KesilecekUrun{sol, nullptr, 1000.0f, false}};
+    MeshKontrol::zirhVarMi = true;
+
+    // The blade sweeps along the stroke; check the list just after each object's x.
+    struct Adim {
+        float x;
+        std::size_t kalan;
+        int kesik;
+        bool zirhVar;
+    };
+    const float sagX = sag->transform()->position().x;
+    const float kafaX = kafa->transform()->position().x;
+    const float solX = sol->transform()->position().x;
+    const Adim adimlar[] = {
+        {sagX - 0.05f, 3, 0, true},
+        {sagX + 0.05f, 2, 1, true},
+        {kafaX + 0.05f, 1, 1, false},
+        {solX + 0.05f, 0, 2, false},
+    };
+    float x = -1.5f;
+    for (const Adim& a : adimlar) {
+        SCOPED_TRACE(a.x);
+        for (; x <= a.x; x += 0.01f)
+            mk.KesilmeKonumKontrol(Vec3(x, yol.y, yol.z));
+        f.host.RunFrames(1);
+        EXPECT_EQ(mk.urunler.size(), a.kalan);
+        EXPECT_EQ(f.KesikSayisi(), a.kesik);
+        EXPECT_EQ(MeshKontrol::zirhVarMi, a.zirhVar);
+        EXPECT_EQ(mk.kesildi, a.kesik > 0);
+    }
+    EXPECT_TRUE(kask == nullptr) << "the armour broke instead of the head being cut";
+    EXPECT_EQ(kafa->tag(), "VucutRigid");
 }
 
 }  // namespace
