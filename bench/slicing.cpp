@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "content/meshes/MeshShapes.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
@@ -26,29 +27,7 @@ using eng::Vec3;
 
 // Closed sphere of 2 * segments * (rings - 1) triangles.
 std::shared_ptr<eng::Mesh> UvSphere(int segments, int rings) {
-    std::vector<Vec3> v{{0.0f, 1.0f, 0.0f}, {0.0f, -1.0f, 0.0f}};
-    for (int r = 1; r < rings; ++r) {
-        const float phi = 3.14159265f * static_cast<float>(r) / static_cast<float>(rings);
-        for (int s = 0; s < segments; ++s) {
-            const float th = 6.2831853f * static_cast<float>(s) / static_cast<float>(segments);
-            v.emplace_back(std::sin(phi) * std::cos(th), std::cos(phi),
-                           std::sin(phi) * std::sin(th));
-        }
-    }
-    auto at = [&](int r, int s) { return 2 + (r - 1) * segments + (s % segments); };
-    std::vector<int> t;
-    for (int s = 0; s < segments; ++s) {
-        t.insert(t.end(), {0, at(1, s + 1), at(1, s)});
-        t.insert(t.end(), {1, at(rings - 1, s), at(rings - 1, s + 1)});
-        for (int r = 1; r + 1 < rings; ++r) {
-            t.insert(t.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1)});
-            t.insert(t.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s)});
-        }
-    }
-    auto m = std::make_shared<eng::Mesh>();
-    m->SetVertices(std::move(v));
-    m->SetTriangles(std::move(t), 0);
-    return m;
+    return content::MeshShapes::Ellipsoid(Vec3(1.0f), Vec3(0.0f), segments, rings);
 }
 
 // About the requested number of triangles, rings about half the segments.

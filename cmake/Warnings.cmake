@@ -1,7 +1,10 @@
 # Project-wide compile flags. Warnings apply to our targets only (game_warnings).
 add_library(game_warnings INTERFACE)
-target_compile_options(game_warnings INTERFACE -Wall -Wextra -Wpedantic -Wshadow=local
+target_compile_options(game_warnings INTERFACE -Wall -Wextra -Wpedantic
   -Wno-unused-parameter -Wno-missing-field-initializers)
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(game_warnings INTERFACE -Wshadow=local)
+endif()
 if(GAME_WERROR)
   target_compile_options(game_warnings INTERFACE -Werror)
 endif()

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "content/meshes/MeshShapes.hpp"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -45,26 +47,7 @@ inline std::shared_ptr<eng::Mesh> Cube(Vec3 size = Vec3(1.0f), Vec3 center = Vec
 
 // Closed UV sphere: one vertex per pole, rings shared around the seam.
 inline std::shared_ptr<eng::Mesh> Sphere(int segments, int rings, float radius = 0.5f) {
-    std::vector<Vec3> v{{0.0f, radius, 0.0f}, {0.0f, -radius, 0.0f}};
-    for (int r = 1; r < rings; ++r) {
-        const float phi = 3.14159265f * static_cast<float>(r) / static_cast<float>(rings);
-        for (int s = 0; s < segments; ++s) {
-            const float th = 6.2831853f * static_cast<float>(s) / static_cast<float>(segments);
-            v.emplace_back(radius * std::sin(phi) * std::cos(th), radius * std::cos(phi),
-                           radius * std::sin(phi) * std::sin(th));
-        }
-    }
-    auto at = [&](int r, int s) { return 2 + (r - 1) * segments + (s % segments); };
-    std::vector<int> t;
-    for (int s = 0; s < segments; ++s) {
-        t.insert(t.end(), {0, at(1, s + 1), at(1, s)});
-        t.insert(t.end(), {1, at(rings - 1, s), at(rings - 1, s + 1)});
-        for (int r = 1; r + 1 < rings; ++r) {
-            t.insert(t.end(), {at(r, s), at(r, s + 1), at(r + 1, s + 1)});
-            t.insert(t.end(), {at(r, s), at(r + 1, s + 1), at(r + 1, s)});
-        }
-    }
-    return MakeMesh(std::move(v), std::move(t));
+    return content::MeshShapes::Ellipsoid(Vec3(radius), Vec3(0.0f), segments, rings);
 }
 
 // Closed cylinder along y with fan-capped ends.

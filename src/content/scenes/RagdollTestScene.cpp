@@ -1,4 +1,5 @@
 #include "content/scenes/RagdollTestScene.hpp"
+#include "content/palette/DeadMaterials.hpp"
 
 #include <memory>
 
@@ -30,14 +31,7 @@ eng::Ref<eng::SceneObject> BuildTestRoof(eng::Vec3 topCenter, eng::Vec3 size) {
 
 void BuildRagdollTestScene() {
     // Cut faces and the dead colour, when no game controller has set them.
-    if (!game::GameControl::oluMaterial2) {
-        game::GameControl::oluMaterial2 =
-            std::make_shared<eng::Material>("kesik", eng::Color(0.75f, 0.08f, 0.1f, 1.0f));
-    }
-    if (!game::GameControl::oluMaterialS) {
-        game::GameControl::oluMaterialS =
-            std::make_shared<eng::Material>("olu", eng::Color(0.45f, 0.45f, 0.5f, 1.0f));
-    }
+    EnsureDeadMaterials();
 
     BuildTestRoof(eng::Vec3(0.0f), eng::Vec3(24.0f, 1.0f, 40.0f));
 

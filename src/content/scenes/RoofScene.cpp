@@ -1,4 +1,5 @@
 #include "content/scenes/RoofScene.hpp"
+#include "content/palette/DeadMaterials.hpp"
 
 #include <memory>
 
@@ -71,14 +72,7 @@ std::vector<Vec3> DefaultRoofEnemyFeet() {
 
 RoofScene BuildRoofScene(const RoofSceneOptions& options) {
     RoofScene s;
-    if (!game::GameControl::oluMaterial2) {
-        game::GameControl::oluMaterial2 =
-            std::make_shared<eng::Material>("kesik", eng::Color(0.75f, 0.08f, 0.1f, 1.0f));
-    }
-    if (!game::GameControl::oluMaterialS) {
-        game::GameControl::oluMaterialS =
-            std::make_shared<eng::Material>("olu", eng::Color(0.45f, 0.45f, 0.5f, 1.0f));
-    }
+    EnsureDeadMaterials();
     s.roof = BuildTestRoof(Vec3(0.0f), Vec3(24.0f, 1.0f, 40.0f));
 
     // The camera stop carries the gang, as a stage stop does.

@@ -24,6 +24,8 @@ public:
                            std::string_view fragmentSource);
 
     bool valid() const { return id_ != 0; }
+    // Drops the name without deleting it: its context is gone, and the name with it.
+    void Forget() { id_ = 0; }
     GLuint id() const { return id_; }
     void Use() const { glUseProgram(id_); }
     GLint Uniform(const char* name) const { return glGetUniformLocation(id_, name); }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/Log.hpp"
+#include "platform/render/GlProgram.hpp"
 #include "platform/ui/Sprite.hpp"
 #include "platform/ui/UiDrawList.hpp"
 
@@ -45,23 +46,6 @@ void main() {
 }
 )";
 
-GLuint Compile(GLenum stage, const char* source) {
-    GLuint shader = glCreateShader(stage);
-    if (shader == 0) return 0;
-    glShaderSource(shader, 1, &source, nullptr);
-    glCompileShader(shader);
-    GLint ok = GL_FALSE;
-    glGetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char message[1024] = {};
-        glGetShaderInfoLog(shader, sizeof message, nullptr, message);
-        Log::Error(std::string("interface shader failed to compile: ") + message);
-        glDeleteShader(shader);
-        return 0;
-    }
-    return shader;
-}
-
 // Premultiplies colour by alpha, so filtered edges do not pick up the colour of clear pixels.
 std::vector<std::uint8_t> Premultiplied(const Sprite& sprite) {
     std::vector<std::uint8_t> px = sprite.pixels();
@@ -87,10 +71,11 @@ void UiRenderer::Release() {
         if (vertexBuffer_) glDeleteBuffers(1, &vertexBuffer_);
         if (indexBuffer_) glDeleteBuffers(1, &indexBuffer_);
         if (vao_) glDeleteVertexArrays(1, &vao_);
-        if (program_) glDeleteProgram(program_);
+        program_ = {};
     }
     textures_.clear();
-    white_ = vertexBuffer_ = indexBuffer_ = vao_ = program_ = 0;
+    white_ = vertexBuffer_ = indexBuffer_ = vao_ = 0;
+    program_.Forget();
     context_ = nullptr;
     failed_ = false;
 }
@@ -100,39 +85,21 @@ bool UiRenderer::Ensure() {
     if (context_ != current) {
         // Another context: the old names mean nothing here.
         textures_.clear();
-        white_ = vertexBuffer_ = indexBuffer_ = vao_ = program_ = 0;
+        white_ = vertexBuffer_ = indexBuffer_ = vao_ = 0;
+        program_.Forget();
         failed_ = false;
         context_ = current;
     }
-    if (program_) return true;
+    if (program_.valid()) return true;
     if (failed_) return false;
-    GLuint vs = Compile(GL_VERTEX_SHADER, kVertexShader);
-    GLuint fs = vs ? Compile(GL_FRAGMENT_SHADER, kFragmentShader) : 0;
-    if (!vs || !fs) {
-        if (vs) glDeleteShader(vs);
+    program_ = GlProgram::Build("interface", kVertexShader, kFragmentShader);
+    if (!program_.valid()) {
         failed_ = true;
         return false;
     }
-    GLuint program = glCreateProgram();
-    glAttachShader(program, vs);
-    glAttachShader(program, fs);
-    glLinkProgram(program);
-    glDeleteShader(vs);
-    glDeleteShader(fs);
-    GLint ok = GL_FALSE;
-    glGetProgramiv(program, GL_LINK_STATUS, &ok);
-    if (ok != GL_TRUE) {
-        char message[1024] = {};
-        glGetProgramInfoLog(program, sizeof message, nullptr, message);
-        Log::Error(std::string("interface shader failed to link: ") + message);
-        glDeleteProgram(program);
-        failed_ = true;
-        return false;
-    }
-    program_ = program;
-    screenLoc_ = glGetUniformLocation(program_, "uScreen");
-    distanceLoc_ = glGetUniformLocation(program_, "uDistanceField");
-    textureLoc_ = glGetUniformLocation(program_, "uTexture");
+    screenLoc_ = glGetUniformLocation(program_.id(), "uScreen");
+    distanceLoc_ = glGetUniformLocation(program_.id(), "uDistanceField");
+    textureLoc_ = glGetUniformLocation(program_.id(), "uTexture");
 
     glGenVertexArrays(1, &vao_);
     glGenBuffers(1, &vertexBuffer_);
@@ -212,7 +179,7 @@ bool UiRenderer::Render(const UiDrawList& list, int width, int height) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
 
-    glUseProgram(program_);
+    program_.Use();
     glUniform2f(screenLoc_, static_cast<float>(width), static_cast<float>(height));
     glUniform1i(textureLoc_, 0);
     glActiveTexture(GL_TEXTURE0);

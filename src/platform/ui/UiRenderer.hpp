@@ -6,6 +6,8 @@
 #include <memory>
 #include <unordered_map>
 
+#include "platform/render/GlProgram.hpp"
+
 namespace eng {
 
 class Sprite;
@@ -42,7 +44,7 @@ private:
 
     void* context_ = nullptr;
     bool failed_ = false;
-    GLuint program_ = 0;
+    GlProgram program_;
     GLint screenLoc_ = -1;
     GLint distanceLoc_ = -1;
     GLint textureLoc_ = -1;
