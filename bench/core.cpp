@@ -21,11 +21,13 @@ void BM_FrameWithIdleComponents(benchmark::State& state) {
     host.LoadScene([count] {
         for (int i = 0; i < count / 10; ++i) {
             auto o = SceneObject::Create("o");
-            for (int k = 0; k < 10; ++k) o->AddComponent<Idle>();
+            for (int k = 0; k < 10; ++k)
+                o->AddComponent<Idle>();
         }
     });
     host.Step();
-    for (auto _ : state) host.Step();
+    for (auto _ : state)
+        host.Step();
     state.counters["components"] = count;
 }
 BENCHMARK(BM_FrameWithIdleComponents)->Arg(10000)->Unit(benchmark::kMicrosecond);
@@ -57,9 +59,11 @@ void BM_FrameWithWaitingSequences(benchmark::State& state) {
     eng::HeadlessHost host;
     Ref<Sleeper> sleeper;
     host.LoadScene([&] { sleeper = SceneObject::Create("s")->AddComponent<Sleeper>(); });
-    for (int i = 0; i < state.range(0); ++i) sleeper->StartSequence(sleeper->Sleep());
+    for (int i = 0; i < state.range(0); ++i)
+        sleeper->StartSequence(sleeper->Sleep());
     host.Step();
-    for (auto _ : state) host.Step();
+    for (auto _ : state)
+        host.Step();
     state.counters["sequences"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameWithWaitingSequences)->Arg(1000)->Unit(benchmark::kMicrosecond);

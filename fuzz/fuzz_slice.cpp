@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -65,6 +66,9 @@ void CheckPiece(const eng::Mesh& m) {
 }
 
 eng::HeadlessHost& Host() {
+    // Warnings about degenerate input are expected by the thousand; keep them off the terminal.
+    static const bool quiet = (eng::Log::SetEchoToStderr(false), true);
+    (void)quiet;
     static eng::HeadlessHost host(1.0 / 3.0);
     static const int scene = host.LoadScene([] {});
     (void)scene;

@@ -32,6 +32,8 @@ std::filesystem::path DataFolder::Path() {
     return path;
 }
 
-void DataFolder::Override(const std::filesystem::path& path) { OverridePath() = path; }
+void DataFolder::Override(const std::filesystem::path& path) {
+    OverridePath() = path;
+}
 
 }  // namespace eng

@@ -9,7 +9,9 @@ HeadlessHost::HeadlessHost(double frameSeconds)
     engine_->SetInputSource(&input_);
 }
 
-HeadlessHost::~HeadlessHost() { engine_.reset(); }
+HeadlessHost::~HeadlessHost() {
+    engine_.reset();
+}
 
 int HeadlessHost::LoadScene(std::function<void()> build, const std::string& name) {
     int index = engine_->RegisterScene(name, std::move(build));
@@ -23,7 +25,8 @@ void HeadlessHost::Step() {
 }
 
 void HeadlessHost::RunFrames(int frames) {
-    for (int i = 0; i < frames; ++i) Step();
+    for (int i = 0; i < frames; ++i)
+        Step();
 }
 
 void HeadlessHost::RunSeconds(double realSeconds) {

@@ -10,13 +10,21 @@ std::deque<std::deque<ScriptedInput::Action>>& ScriptedInput::Batches() {
     return frames_;
 }
 
-void ScriptedInput::PressAt(Vec2 position) { Batches().back().push_back(PressAction{position}); }
-void ScriptedInput::MoveTo(Vec2 position) { Batches().back().push_back(MoveAction{position}); }
-void ScriptedInput::Release() { Batches().back().push_back(ReleaseAction{false, {}}); }
+void ScriptedInput::PressAt(Vec2 position) {
+    Batches().back().push_back(PressAction{position});
+}
+void ScriptedInput::MoveTo(Vec2 position) {
+    Batches().back().push_back(MoveAction{position});
+}
+void ScriptedInput::Release() {
+    Batches().back().push_back(ReleaseAction{false, {}});
+}
 void ScriptedInput::ReleaseAt(Vec2 position) {
     Batches().back().push_back(ReleaseAction{true, position});
 }
-void ScriptedInput::TapKey(Key key) { Batches().back().push_back(KeyAction{key}); }
+void ScriptedInput::TapKey(Key key) {
+    Batches().back().push_back(KeyAction{key});
+}
 
 void ScriptedInput::NextFrame() {
     if (!batchOpen_) frames_.emplace_back();  // an empty frame in the script

@@ -24,10 +24,19 @@ public:
     void Poll(InputState& state) override;
 
 private:
-    struct PressAction { Vec2 at; };
-    struct MoveAction { Vec2 to; };
-    struct ReleaseAction { bool here; Vec2 at; };
-    struct KeyAction { Key key; };
+    struct PressAction {
+        Vec2 at;
+    };
+    struct MoveAction {
+        Vec2 to;
+    };
+    struct ReleaseAction {
+        bool here;
+        Vec2 at;
+    };
+    struct KeyAction {
+        Key key;
+    };
     using Action = std::variant<PressAction, MoveAction, ReleaseAction, KeyAction>;
 
     std::deque<std::deque<Action>>& Batches();

@@ -11,11 +11,19 @@ Ref<Transform> Component::transform() const {
     return o ? o->transform() : Ref<Transform>();
 }
 
-SceneObject& Component::object() const { return *object_; }
+SceneObject& Component::object() const {
+    return *object_;
+}
 
-const std::string& Component::name() const { return object().name(); }
-const std::string& Component::tag() const { return object().tag(); }
-bool Component::CompareTag(const std::string& tag) const { return object().CompareTag(tag); }
+const std::string& Component::name() const {
+    return object().name();
+}
+const std::string& Component::tag() const {
+    return object().tag();
+}
+bool Component::CompareTag(const std::string& tag) const {
+    return object().CompareTag(tag);
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -29,7 +37,9 @@ void Component::SetEnabled(bool enabled) {
     }
 }
 
-bool Component::IsActiveAndEnabled() const { return enabledActive_ && !marked_; }
+bool Component::IsActiveAndEnabled() const {
+    return enabledActive_ && !marked_;
+}
 
 SequenceHandle Component::StartSequence(Sequence sequence) {
     return SequenceHandle{Engine::Current().scheduler().Start(*this, std::move(sequence))};
@@ -39,7 +49,9 @@ void Component::StopSequence(SequenceHandle handle) {
     if (handle) Engine::Current().scheduler().Stop(handle.id);
 }
 
-void Component::StopAllSequences() { Engine::Current().scheduler().StopAllOf(*this); }
+void Component::StopAllSequences() {
+    Engine::Current().scheduler().StopAllOf(*this);
+}
 
 void Component::Invoke(std::function<void()> call, float delaySeconds, std::string name) {
     Engine& e = Engine::Current();
@@ -47,14 +59,16 @@ void Component::Invoke(std::function<void()> call, float delaySeconds, std::stri
                           std::move(name));
 }
 
-void Component::InvokeRepeating(std::function<void()> call, float delaySeconds,
-                                float repeatSeconds, std::string name) {
+void Component::InvokeRepeating(std::function<void()> call, float delaySeconds, float repeatSeconds,
+                                std::string name) {
     Engine& e = Engine::Current();
     e.scheduler().AddCall(*this, std::move(call), e.clocks().gameTime + delaySeconds,
                           repeatSeconds > 0.0f ? repeatSeconds : -1.0, std::move(name));
 }
 
-void Component::CancelInvoke() { Engine::Current().scheduler().CancelCalls(*this, nullptr); }
+void Component::CancelInvoke() {
+    Engine::Current().scheduler().CancelCalls(*this, nullptr);
+}
 
 void Component::CancelInvoke(const std::string& name) {
     Engine::Current().scheduler().CancelCalls(*this, &name);
@@ -64,6 +78,8 @@ bool Component::IsInvoking(const std::string& name) const {
     return Engine::Current().scheduler().HasCall(*this, name);
 }
 
-std::string Component::TypeName() const { return eng::TypeName(*this); }
+std::string Component::TypeName() const {
+    return eng::TypeName(*this);
+}
 
 }  // namespace eng

@@ -36,14 +36,16 @@ std::vector<Ref<SceneObject>> Scene::Roots() const {
 
 Ref<SceneObject> Scene::Find(const std::string& name) const {
     for (const auto& o : objects_) {
-        if (!o->marked_ && o->activeInHierarchy_ && o->name_ == name) return Ref<SceneObject>(o.get());
+        if (!o->marked_ && o->activeInHierarchy_ && o->name_ == name)
+            return Ref<SceneObject>(o.get());
     }
     return {};
 }
 
 Ref<SceneObject> Scene::FindWithTag(const std::string& tag) const {
     for (const auto& o : objects_) {
-        if (!o->marked_ && o->activeInHierarchy_ && o->tag_ == tag) return Ref<SceneObject>(o.get());
+        if (!o->marked_ && o->activeInHierarchy_ && o->tag_ == tag)
+            return Ref<SceneObject>(o.get());
     }
     return {};
 }
@@ -66,11 +68,13 @@ void Scene::Remove(SceneObject* object) {
 
 void Scene::Clear() {
     Engine& engine = Engine::Current();
-    for (const Ref<SceneObject>& root : Roots()) engine.MarkForDestroy(*root);
+    for (const Ref<SceneObject>& root : Roots())
+        engine.MarkForDestroy(*root);
     engine.DestroyMarkedNow();
     // Objects made by OnDestroy callbacks during the teardown die too.
     while (!objects_.empty()) {
-        for (const Ref<SceneObject>& root : Roots()) engine.MarkForDestroy(*root);
+        for (const Ref<SceneObject>& root : Roots())
+            engine.MarkForDestroy(*root);
         engine.DestroyMarkedNow();
     }
 }

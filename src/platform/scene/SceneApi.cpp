@@ -26,8 +26,12 @@ void Destroy(Ref<Component> component, float delaySeconds) {
     }
 }
 
-void LoadScene(int index) { Engine::Current().RequestSceneLoad(index); }
-int ActiveSceneIndex() { return Engine::Current().activeSceneIndex(); }
+void LoadScene(int index) {
+    Engine::Current().RequestSceneLoad(index);
+}
+int ActiveSceneIndex() {
+    return Engine::Current().activeSceneIndex();
+}
 
 Ref<SceneObject> FindWithTag(const std::string& tag) {
     return Engine::Current().scene().FindWithTag(tag);
@@ -35,6 +39,8 @@ Ref<SceneObject> FindWithTag(const std::string& tag) {
 std::vector<Ref<SceneObject>> FindObjectsWithTag(const std::string& tag) {
     return Engine::Current().scene().FindObjectsWithTag(tag);
 }
-Ref<SceneObject> FindObject(const std::string& name) { return Engine::Current().scene().Find(name); }
+Ref<SceneObject> FindObject(const std::string& name) {
+    return Engine::Current().scene().Find(name);
+}
 
 }  // namespace eng

@@ -18,7 +18,9 @@ Ref<SceneObject> SceneObject::Create(std::string name, Ref<Transform> parent) {
     return Engine::Current().scene().CreateObject(std::move(name), parent);
 }
 
-Ref<Transform> SceneObject::transform() const { return Ref<Transform>(transform_); }
+Ref<Transform> SceneObject::transform() const {
+    return Ref<Transform>(transform_);
+}
 
 void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
@@ -67,7 +69,8 @@ void SceneObject::RefreshActiveInHierarchy() {
         }
         if (!self || activeInHierarchy_ != now) return;  // a callback changed things under us
     }
-    for (SceneObject* child : ChildObjects()) child->RefreshActiveInHierarchy();
+    for (SceneObject* child : ChildObjects())
+        child->RefreshActiveInHierarchy();
 }
 
 }  // namespace eng

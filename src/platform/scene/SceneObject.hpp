@@ -116,7 +116,8 @@ private:
         CollectSelf<T>(out);
         if (firstOnly && !out.empty()) return true;
         for (SceneObject* child : ChildObjects()) {
-            if (child->CollectChildren<T>(out, includeInactive, firstOnly) && firstOnly) return true;
+            if (child->CollectChildren<T>(out, includeInactive, firstOnly) && firstOnly)
+                return true;
         }
         return firstOnly && !out.empty();
     }

@@ -24,7 +24,8 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 
 void Transform::MarkChanged() {
     changeStamp_ = NextStamp();
-    for (Transform* child : children_) child->MarkChanged();
+    for (Transform* child : children_)
+        child->MarkChanged();
 }
 
 void Transform::SetLocalPosition(Vec3 p) {
@@ -42,8 +43,12 @@ void Transform::SetLocalScale(Vec3 s) {
     MarkChanged();
 }
 
-Vec3 Transform::localEulerAngles() const { return math::ToEuler(localRotation_); }
-void Transform::SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(math::Euler(degrees)); }
+Vec3 Transform::localEulerAngles() const {
+    return math::ToEuler(localRotation_);
+}
+void Transform::SetLocalEulerAngles(Vec3 degrees) {
+    SetLocalRotation(math::Euler(degrees));
+}
 
 Mat4 Transform::localToWorldMatrix() const {
     Mat4 local = glm::translate(Mat4(1.0f), localPosition_) * glm::mat4_cast(localRotation_) *
@@ -51,7 +56,9 @@ Mat4 Transform::localToWorldMatrix() const {
     return parent_ ? parent_->localToWorldMatrix() * local : local;
 }
 
-Mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+Mat4 Transform::worldToLocalMatrix() const {
+    return glm::inverse(localToWorldMatrix());
+}
 
 Vec3 Transform::position() const {
     return parent_ ? parent_->TransformPoint(localPosition_) : localPosition_;
@@ -78,14 +85,28 @@ void Transform::SetPositionAndRotation(Vec3 p, Quat q) {
     SetRotation(q);
 }
 
-Vec3 Transform::eulerAngles() const { return math::ToEuler(rotation()); }
-void Transform::SetEulerAngles(Vec3 degrees) { SetRotation(math::Euler(degrees)); }
+Vec3 Transform::eulerAngles() const {
+    return math::ToEuler(rotation());
+}
+void Transform::SetEulerAngles(Vec3 degrees) {
+    SetRotation(math::Euler(degrees));
+}
 
-Vec3 Transform::right() const { return rotation() * kRight; }
-Vec3 Transform::up() const { return rotation() * kUp; }
-Vec3 Transform::forward() const { return rotation() * kForward; }
-void Transform::SetForward(Vec3 f) { SetRotation(math::LookRotation(f, kUp)); }
-void Transform::SetUp(Vec3 u) { SetRotation(math::FromToRotation(kUp, u)); }
+Vec3 Transform::right() const {
+    return rotation() * kRight;
+}
+Vec3 Transform::up() const {
+    return rotation() * kUp;
+}
+Vec3 Transform::forward() const {
+    return rotation() * kForward;
+}
+void Transform::SetForward(Vec3 f) {
+    SetRotation(math::LookRotation(f, kUp));
+}
+void Transform::SetUp(Vec3 u) {
+    SetRotation(math::FromToRotation(kUp, u));
+}
 
 void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
     Vec3 dir = worldPoint - position();
@@ -93,7 +114,9 @@ void Transform::LookAt(Vec3 worldPoint, Vec3 worldUp) {
     SetRotation(math::LookRotation(dir, worldUp));
 }
 
-void Transform::LookAt(const Transform& target, Vec3 worldUp) { LookAt(target.position(), worldUp); }
+void Transform::LookAt(const Transform& target, Vec3 worldUp) {
+    LookAt(target.position(), worldUp);
+}
 
 void Transform::Translate(Vec3 delta, Space space) {
     if (space == Space::Self) delta = rotation() * delta;
@@ -134,8 +157,12 @@ Vec3 Transform::InverseTransformPoint(Vec3 p) const {
     return SafeDivide(glm::inverse(localRotation_) * (inParent - localPosition_), localScale_);
 }
 
-Vec3 Transform::TransformDirection(Vec3 d) const { return rotation() * d; }
-Vec3 Transform::InverseTransformDirection(Vec3 d) const { return glm::inverse(rotation()) * d; }
+Vec3 Transform::TransformDirection(Vec3 d) const {
+    return rotation() * d;
+}
+Vec3 Transform::InverseTransformDirection(Vec3 d) const {
+    return glm::inverse(rotation()) * d;
+}
 
 Vec3 Transform::TransformVector(Vec3 v) const {
     Vec3 local = localRotation_ * (localScale_ * v);
@@ -175,7 +202,8 @@ void Transform::RemoveChild(Transform* child) {
 
 Ref<Transform> Transform::root() const {
     const Transform* t = this;
-    while (t->parent_) t = t->parent_;
+    while (t->parent_)
+        t = t->parent_;
     return Ref<Transform>(const_cast<Transform*>(t));
 }
 
@@ -231,7 +259,8 @@ bool Transform::IsChildOf(const Transform& ancestor) const {
 
 void Transform::DetachChildren() {
     std::vector<Transform*> copy = children_;
-    for (Transform* c : copy) c->SetParent({}, true);
+    for (Transform* c : copy)
+        c->SetParent({}, true);
 }
 
 }  // namespace eng

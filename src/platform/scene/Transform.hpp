@@ -86,8 +86,8 @@ private:
     Vec3 localPosition_{0.0f};
     Quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
     Vec3 localScale_{1.0f};
-    Transform* parent_ = nullptr;        // non-owning; cleared before either side dies
-    std::vector<Transform*> children_;   // non-owning, sibling order
+    Transform* parent_ = nullptr;       // non-owning; cleared before either side dies
+    std::vector<Transform*> children_;  // non-owning, sibling order
     std::uint64_t changeStamp_ = 1;
 };
 

@@ -8,7 +8,7 @@ namespace eng {
 
 // Owns one SQLite connection. Statements prepared on it must be finalised before Close().
 class SqliteConnection {
-  public:
+public:
     SqliteConnection() = default;
     ~SqliteConnection();
     SqliteConnection(const SqliteConnection&) = delete;
@@ -32,7 +32,7 @@ class SqliteConnection {
     sqlite3* Handle() const { return db_; }
     explicit operator bool() const { return db_ != nullptr; }
 
-  private:
+private:
     sqlite3* db_ = nullptr;
     std::string openError_;
 };

@@ -11,7 +11,7 @@ namespace eng {
 // One prepared statement, finalised when it goes away. Kept for the life of the connection so a
 // read or write of a setting does not parse SQL again.
 class SqliteStatement {
-  public:
+public:
     SqliteStatement() = default;
     ~SqliteStatement();
     SqliteStatement(SqliteStatement&& other) noexcept;
@@ -35,7 +35,7 @@ class SqliteStatement {
 
     explicit operator bool() const { return statement_ != nullptr; }
 
-  private:
+private:
     sqlite3_stmt* statement_ = nullptr;
 };
 

@@ -18,7 +18,7 @@ namespace eng {
 // killing the game at any moment keeps everything already written. A damaged file is set aside
 // and play goes on with a fresh store; failures are logged, never thrown.
 class StoredSettings {
-  public:
+public:
     // A store kept in memory only; gone when the object is.
     StoredSettings();
     explicit StoredSettings(const std::filesystem::path& file);
@@ -48,7 +48,7 @@ class StoredSettings {
     std::filesystem::path Path() const;
     bool IsInMemory() const;
 
-  private:
+private:
     enum class Outcome { Ready, Damaged, Unavailable };
     struct Attempt {
         Outcome outcome;

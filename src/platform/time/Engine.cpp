@@ -12,7 +12,9 @@ namespace {
 Engine* current = nullptr;  // the engine's own context
 }
 
-Engine::Engine() : scene_(std::make_unique<Scene>()) { current = this; }
+Engine::Engine() : scene_(std::make_unique<Scene>()) {
+    current = this;
+}
 
 Engine::~Engine() {
     scheduler_.Clear();
@@ -26,14 +28,18 @@ Engine& Engine::Current() {
     return *current;
 }
 
-bool Engine::Exists() { return current != nullptr; }
+bool Engine::Exists() {
+    return current != nullptr;
+}
 
 int Engine::RegisterScene(std::string name, std::function<void()> build) {
     scenes_.push_back({std::move(name), std::move(build)});
     return static_cast<int>(scenes_.size()) - 1;
 }
 
-void Engine::RequestSceneLoad(int index) { requestedScene_ = index; }
+void Engine::RequestSceneLoad(int index) {
+    requestedScene_ = index;
+}
 
 void Engine::LoadSceneNow(int index) {
     requestedScene_ = -1;
@@ -85,7 +91,9 @@ void Engine::OnComponentAdded(Component& component) {
     pendingAdd_.push_back(&component);
 }
 
-void Engine::BeginDeferredCreation() { ++deferDepth_; }
+void Engine::BeginDeferredCreation() {
+    ++deferDepth_;
+}
 
 void Engine::EndDeferredCreation() {
     if (--deferDepth_ > 0) return;
@@ -134,7 +142,8 @@ void Engine::MarkForDestroy(SceneObject& object) {
         scheduler_.CancelCalls(*c, nullptr);
     }
     markedObjects_.emplace_back(&object);
-    for (SceneObject* child : object.ChildObjects()) MarkForDestroy(*child);
+    for (SceneObject* child : object.ChildObjects())
+        MarkForDestroy(*child);
 }
 
 void Engine::MarkForDestroy(Component& component) {
@@ -156,8 +165,9 @@ void Engine::DestroyLater(Ref<Component> component, float delay) {
 void Engine::ProcessDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
     std::vector<DelayedDestroy> due;
-    auto split = std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
-                                       [&](const DelayedDestroy& d) { return d.due > clocks_.gameTime; });
+    auto split =
+        std::stable_partition(delayedDestroys_.begin(), delayedDestroys_.end(),
+                              [&](const DelayedDestroy& d) { return d.due > clocks_.gameTime; });
     due.assign(split, delayedDestroys_.end());
     delayedDestroys_.erase(split, delayedDestroys_.end());
     for (DelayedDestroy& d : due) {
@@ -199,7 +209,8 @@ void Engine::DestroyObjectTree(SceneObject& object) {
     Transform& t = *object.transform_;
     if (t.parent_) t.parent_->RemoveChild(&t);
     t.parent_ = nullptr;
-    for (Transform* child : t.children_) child->parent_ = nullptr;  // made during teardown
+    for (Transform* child : t.children_)
+        child->parent_ = nullptr;  // made during teardown
     t.children_.clear();
     scene_->Remove(&object);
 }
@@ -212,7 +223,8 @@ void Engine::DestroyMarkedNow() {
         DestroyComponentNow(*c);
         if (o) {
             auto& list = o->components_;
-            auto it = std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
+            auto it =
+                std::find_if(list.begin(), list.end(), [&](const auto& p) { return p.get() == c; });
             if (it != list.end()) {
                 std::unique_ptr<Component> doomed = std::move(*it);
                 list.erase(it);
@@ -328,7 +340,8 @@ void Engine::RunFixedSteps() {
 
 void Engine::ForEachSystem(const std::function<void(EngineSystem&)>& call) {
     // By index: a callback may create a system, which appends to the list.
-    for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+    for (std::size_t i = 0; i < systems_.size(); ++i)
+        call(*systems_[i]);
 }
 
 void Engine::RunFrame(double realFrameSeconds) {
@@ -358,10 +371,12 @@ void Engine::RunFrame(double realFrameSeconds) {
     // (6) draw
     if (!systems_.empty()) {
         std::vector<EngineSystem*> order;
-        for (auto& s : systems_) order.push_back(s.get());
+        for (auto& s : systems_)
+            order.push_back(s.get());
         std::stable_sort(order.begin(), order.end(),
                          [](auto* a, auto* b) { return a->DrawOrder() < b->DrawOrder(); });
-        for (EngineSystem* s : order) s->Draw();
+        for (EngineSystem* s : order)
+            s->Draw();
     }
     // (7) end of frame
     scheduler_.ResumeEndOfFrame();

@@ -7,13 +7,13 @@ namespace eng {
 class EngineSystem {
 public:
     virtual ~EngineSystem() = default;
-    virtual void BeginFrame() {}                  // after input is read
-    virtual void DeliverNotifications() {}       // SDK callbacks queued since the last frame
+    virtual void BeginFrame() {}                   // after input is read
+    virtual void DeliverNotifications() {}         // SDK callbacks queued since the last frame
     virtual void BeforePhysicsStep(float step) {}  // after FixedUpdates
-    virtual void PhysicsStep(float step) {}      // step the world, send contact events
-    virtual void Draw() {}                       // after LateUpdates
-    virtual void OnSceneUnload() {}              // before the objects of the old scene die
-    virtual int DrawOrder() const { return 0; }  // lower draws first (3D before interface)
+    virtual void PhysicsStep(float step) {}        // step the world, send contact events
+    virtual void Draw() {}                         // after LateUpdates
+    virtual void OnSceneUnload() {}                // before the objects of the old scene die
+    virtual int DrawOrder() const { return 0; }    // lower draws first (3D before interface)
 };
 
 }  // namespace eng

@@ -9,7 +9,9 @@
 
 namespace eng {
 
-Scheduler::~Scheduler() { Clear(); }
+Scheduler::~Scheduler() {
+    Clear();
+}
 
 void Scheduler::Clear() {
     for (Entry& e : entries_) {
@@ -119,7 +121,8 @@ void Scheduler::Resume(std::size_t index) {
             Component* o = e->owner.get();
             SceneObject* obj = o ? o->gameObject().get() : nullptr;
             Log::Error((o ? o->TypeName() : std::string("?")) + " on '" +
-                       (obj ? obj->name() : std::string("?")) + "' threw in a sequence: " + ex.what());
+                       (obj ? obj->name() : std::string("?")) +
+                       "' threw in a sequence: " + ex.what());
         } catch (...) {
             Log::Error("a sequence threw a non-standard exception");
         }
@@ -190,7 +193,8 @@ void Scheduler::ResumeEndOfFrame() {
 
 void Scheduler::AddCall(Component& owner, std::function<void()> call, double due, double repeat,
                         std::string name) {
-    calls_.push_back({Ref<Component>(&owner), std::move(call), due, repeat, std::move(name), false});
+    calls_.push_back(
+        {Ref<Component>(&owner), std::move(call), due, repeat, std::move(name), false});
 }
 
 void Scheduler::CancelCalls(const Component& owner, const std::string* name) {

@@ -27,9 +27,15 @@ bool WaitSecondsRealtime::await_suspend(Sequence::Handle h) const {
     return true;
 }
 
-bool NextFrame::await_suspend(Sequence::Handle h) const { return Wait(h, WaitKind::NextFrame); }
-bool EndOfFrame::await_suspend(Sequence::Handle h) const { return Wait(h, WaitKind::EndOfFrame); }
-bool NextFixedStep::await_suspend(Sequence::Handle h) const { return Wait(h, WaitKind::FixedStep); }
+bool NextFrame::await_suspend(Sequence::Handle h) const {
+    return Wait(h, WaitKind::NextFrame);
+}
+bool EndOfFrame::await_suspend(Sequence::Handle h) const {
+    return Wait(h, WaitKind::EndOfFrame);
+}
+bool NextFixedStep::await_suspend(Sequence::Handle h) const {
+    return Wait(h, WaitKind::FixedStep);
+}
 
 bool WaitUntil::await_suspend(Sequence::Handle h) const {
     Wait(h, WaitKind::Until);

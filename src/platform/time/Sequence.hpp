@@ -20,10 +20,10 @@ class Sequence {
 public:
     struct promise_type {
         WaitKind wait = WaitKind::None;
-        double until = 0.0;                  // Seconds / RealSeconds deadline
-        std::int64_t frame = 0;              // frame in which the wait began
-        std::function<bool()> condition;     // Until
-        std::uint64_t child = 0;             // Child sequence id
+        double until = 0.0;               // Seconds / RealSeconds deadline
+        std::int64_t frame = 0;           // frame in which the wait began
+        std::function<bool()> condition;  // Until
+        std::uint64_t child = 0;          // Child sequence id
         std::exception_ptr error;
         bool finished = false;
 

@@ -38,7 +38,8 @@ private:
 std::vector<std::string> Only(const std::vector<std::string>& journal, const std::string& suffix) {
     std::vector<std::string> out;
     for (const auto& s : journal) {
-        if (s.size() >= suffix.size() && s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
+        if (s.size() >= suffix.size() &&
+            s.compare(s.size() - suffix.size(), suffix.size(), suffix) == 0)
             out.push_back(s);
     }
     return out;
@@ -111,8 +112,8 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
         o->AddComponent<Recorder>(j, "second", 0);
     });
     host.Step();
-    EXPECT_EQ(Only(j, ".Update"),
-              (std::vector<std::string>{"early.Update", "first.Update", "second.Update", "late.Update"}));
+    EXPECT_EQ(Only(j, ".Update"), (std::vector<std::string>{"early.Update", "first.Update",
+                                                            "second.Update", "late.Update"}));
 }
 
 TEST(Lifecycle, PrefabFieldsAreSetBeforeAwake) {

@@ -21,7 +21,7 @@ std::filesystem::path WalOf(std::filesystem::path file) {
 }
 
 class DamagedStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Log::ClearCaptured(); }
 
     // A healthy store with enough keys to span several pages.

@@ -17,7 +17,7 @@ namespace storage_test {
 
 // A fresh directory per test, removed afterwards.
 class TempDir {
-  public:
+public:
     TempDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "stored-settings-XXXXXX").string();
@@ -35,7 +35,7 @@ class TempDir {
 
     const std::filesystem::path& Path() const { return path_; }
 
-  private:
+private:
     std::filesystem::path path_;
 };
 

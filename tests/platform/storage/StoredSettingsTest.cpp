@@ -15,7 +15,7 @@ using storage_test::RawExecute;
 using storage_test::TempDir;
 
 class StoredSettingsTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Log::ClearCaptured(); }
 
     TempDir dir_;
