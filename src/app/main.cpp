@@ -9,6 +9,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
+#include "content/scenes/RoundLoop.hpp"
 #include "platform/app/DataFolder.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -85,6 +86,7 @@ int RunWindow(const Options& o, const std::function<void()>& build) {
         [&] {
             build();
             if (o.autoplay) content::AddAutoplayBot(BotOptions(o, true));
+            if (o.scene == "roof" && !o.autoplay) content::RoundLoop::Add();
         },
         o.scene);
     const int rc = host.Run();
