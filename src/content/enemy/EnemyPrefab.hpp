@@ -38,8 +38,8 @@ namespace content {
 //                                       [1] "Bicak"  silah2 (cleaver)
 //   [3] "kalca"                    pelvis mesh
 //   [4] "Buz"                      ice shell (inactive), Animation growing it
-//   (RagdolKontrol::buzObje) [5] "BuzEfekt"                 two ParticleEffects: vapour and grains
-//   of the ice slow-down
+//                                  (RagdolKontrol::buzObje)
+//   [5] "BuzEfekt"                 two ParticleEffects: vapour and grains of the ice slow-down
 //
 // Mesh objects carry no collider of their own: the bone's collider is the body's shape, and a
 // cut gives the pieces convex hulls. Body materials are toon materials named "toon 1 ..." so
