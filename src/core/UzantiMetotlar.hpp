@@ -4,6 +4,7 @@
 #include <memory>
 #include <optional>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -51,9 +52,11 @@ public:
     // Flips the object's own active flag; the parents' state does not matter.
     static void ObjeDegis(eng::Ref<eng::SceneObject> obje);
 
-    // A uniformly chosen element; the list must not be empty.
+    // A uniformly chosen element; the list must not be empty (std::out_of_range when it is,
+    // rather than a read past the end).
     template <class T>
     static const T& RastgeleElemanSec(const std::vector<T>& kaynakListesi) {
+        if (kaynakListesi.empty()) throw std::out_of_range("RastgeleElemanSec: empty list");
         const int adet = static_cast<int>(kaynakListesi.size());
         return kaynakListesi[static_cast<std::size_t>(eng::Random::Shared().Range(0, adet))];
     }

@@ -153,6 +153,8 @@ void RagdolKontrol::DusmanOlum(bool bombaMi) {
 }
 
 void RagdolKontrol::DusmanOlum2() {
+    // Out of its gang it is dead already: a stroke may sever two parts of the same enemy.
+    if (!transform()->parent()) return;
     CetedenKaldir();
     CarpistiricilariEtiketsizYap();
     object().SetTag("Untagged");

@@ -5,7 +5,8 @@
 namespace game {
 
 std::string KaydiKolayNokta::ToString() const {
-    char text[96];
+    // Room for the widest finite floats in fixed notation (43 characters each) and any index.
+    char text[160];
     std::snprintf(text, sizeof text, "\n%d::(%.2f, %.2f, %.2f)", indis, pos.x, pos.y, pos.z);
     return text;
 }

@@ -5,7 +5,8 @@
 namespace game {
 
 std::string SiralamasiKolayN2::ToString() const {
-    char text[64];
+    // Room for the widest finite floats in fixed notation (43 characters each).
+    char text[96];
     std::snprintf(text, sizeof text, "(%.2f, %.2f)", vector.x, vector.y);
     return text;
 }

@@ -212,7 +212,9 @@ void KatanaHareket::IzleriAc(bool ac) {
 }
 
 void KatanaHareket::AsamaKontrol() {
-    if (yeniHareketVerildi || eng::math::Equal(katanaPos, DinlenmeKonum())) {
+    // Back at rest after a throw it stays there: restarting phase 1 while a move is still set
+    // would fly the katana at the old target again, cutting and restoring time as it passes.
+    if (yeniHareketVerildi || (!hareket && eng::math::Equal(katanaPos, DinlenmeKonum()))) {
         ilk = true;
         orta = son = false;
         yeniHareketVerildi = false;

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <set>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,8 @@ TEST(UzantiMetotlar, RastgeleElemanSecReachesEveryElementAndNoOther) {
     EXPECT_EQ(gorulen, std::set<std::string>(liste.begin(), liste.end()));
     const std::vector<int> tek{9};
     EXPECT_EQ(UzantiMetotlar::RastgeleElemanSec(tek), 9);
+    // A caller's empty list is a clear error, not a read past the end.
+    EXPECT_THROW(UzantiMetotlar::RastgeleElemanSec(std::vector<int>{}), std::out_of_range);
 }
 
 // Holds a key down from one frame to another, as a keyboard would.

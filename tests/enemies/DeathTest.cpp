@@ -97,6 +97,7 @@ TEST(EnemyDeath, SeveringDeathCountsAndLetsGo) {
     EXPECT_FALSE(s.InGang(0));
     EXPECT_FALSE(rk->hareket);
     EXPECT_EQ(s.enemies[0]->tag(), "Untagged");
+    rk->DusmanOlum2();  // a second part of it cut in the same stroke
     s.host.RunSeconds(0.55);
     EXPECT_EQ(s.bar->gecilmisAsamaAdet, 1);
     EXPECT_FALSE(s.Listed(0));

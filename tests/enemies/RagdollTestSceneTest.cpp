@@ -48,6 +48,7 @@ TEST(RagdollTestScene, KeysWakeAndCut) {
     EXPECT_TRUE(s.Rk(0)->hareket);
     s.Tap(eng::Key::H);
     EXPECT_FALSE(s.Rk(0) && s.Rk(0)->YasiyorMu);
+    EXPECT_TRUE(s.controls->enemies[0]->CompareTag("Untagged"));  // it left its gang: counted
     EXPECT_EQ(s.Count("KesilmisParca"), 1);  // the top of the head, on its own body
 
     s.Tap(eng::Key::Num2);

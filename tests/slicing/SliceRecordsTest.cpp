@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
+#include <string>
 
 #include "SliceTestSupport.hpp"
+#include "slicing/KaydiKolayNokta.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "slicing/SiralamasiKolayN2.hpp"
 
@@ -29,6 +32,21 @@ TEST(AngleOrder, OnlyTheAngleCountsAndTinyDifferencesAreEqual) {
     EXPECT_EQ(0, zero.CompareTo(almost));
     const SiralamasiKolayN2 apart({0, 0}, 1e-10f, 0.0f, 6);
     EXPECT_EQ(-1, zero.CompareTo(apart));
+}
+
+TEST(RecordText, IndexAndPositionInFullEvenForTheWidestValues) {
+    game::KaydiKolayNokta k(Vec3(1.0f, -2.5f, 0.0f));
+    k.indis = 3;
+    EXPECT_EQ("\n3::(1.00, -2.50, 0.00)", k.ToString());
+    EXPECT_EQ("(1.00, -2.50)", SiralamasiKolayN2(1.0f, -2.5f, 0).ToString());
+
+    // The widest finite float is 43 characters in fixed notation.
+    const float lowest = std::numeric_limits<float>::lowest();
+    const std::string widest = "-340282346638528859811704183484516925440.00";
+    game::KaydiKolayNokta far{Vec3(lowest)};
+    far.indis = std::numeric_limits<int>::min();
+    EXPECT_EQ("\n-2147483648::(" + widest + ", " + widest + ", " + widest + ")", far.ToString());
+    EXPECT_EQ("(" + widest + ", " + widest + ")", SiralamasiKolayN2(lowest, lowest, 0).ToString());
 }
 
 TEST(EdgeIntersection, MeetsThePlaneAndKeepsEndsOnIt) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "camera/KameraTakip.hpp"
@@ -226,6 +227,17 @@ TEST(KatanaUcus, QuarterSpeedThrowWithoutDashRestoresTheRates) {
                               c.s.rig.dinlenme->transform()->position()),
                   0.05f);
     }
+
+    // Once back it stays at rest: no throw repeats without a new move.
+    float enUzak = 0.0f;
+    ASSERT_FALSE(c.host.RunUntil(
+        [&] {
+            enUzak = std::max(enUzak, glm::length(c.s.rig.katana->transform()->position() -
+                                                  c.s.rig.dinlenme->transform()->position()));
+            return !c.kt().sonAsama();
+        },
+        600));
+    EXPECT_LT(enUzak, 0.05f);
 }
 
 TEST(KatanaUcus, DashThrowSlowsTimeUntilTheStrokeEnds) {

@@ -1,12 +1,13 @@
 #include "content/scenes/RagdollTestScene.hpp"
-#include "content/palette/DeadMaterials.hpp"
 
 #include <memory>
 
 #include "content/enemy/EnemyPrefab.hpp"
 #include "content/enemy/RagdollTestControls.hpp"
 #include "content/meshes/MeshShapes.hpp"
+#include "content/palette/DeadMaterials.hpp"
 #include "core/GameControl.hpp"
+#include "enemies/DusmanCetesi.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/render/Camera.hpp"
@@ -46,10 +47,15 @@ void BuildRagdollTestScene() {
     const eng::Quat facing = eng::math::Euler(0.0f, 180.0f, 0.0f);
     eng::Ref<eng::SceneObject> controls = eng::SceneObject::Create("RagdollTest");
     eng::Ref<RagdollTestControls> c = controls->AddComponent<RagdollTestControls>();
+    // A gang at the camera's feet holds them, as in play: a severing death leaves its gang.
+    eng::Ref<eng::SceneObject> gang = eng::SceneObject::Create("Cete");
+    gang->transform()->SetPosition({0.0f, kEnemyPelvisHeight, -6.0f});
+    eng::Ref<game::DusmanCetesi> cete = gang->AddComponent<game::DusmanCetesi>();
     const float xs[3] = {-1.6f, 0.0f, 1.6f};
     for (float x : xs) {
         c->enemies.push_back(
             eng::Instantiate(enemy, eng::Vec3(x, kEnemyPelvisHeight, 4.0f), facing));
+        cete->dusmanlar->push_back(c->enemies.back());
     }
 }
 

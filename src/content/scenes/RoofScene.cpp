@@ -1,10 +1,10 @@
 #include "content/scenes/RoofScene.hpp"
-#include "content/palette/DeadMaterials.hpp"
 
 #include <memory>
 
 #include "camera/CamJump.hpp"
 #include "content/enemy/EnemyPrefab.hpp"
+#include "content/palette/DeadMaterials.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/StageStarter.hpp"
 #include "core/GameControl.hpp"

@@ -9,6 +9,7 @@
 #include "cutting/Kesilme.hpp"
 #include "effects/RenkSoluk.hpp"
 #include "effects/YukariOtele.hpp"
+#include "enemies/DusmanCetesi.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/anim/Animation.hpp"
@@ -56,7 +57,7 @@ Vec3 MeshMerkezi(Ref<Transform> t) {
     return t->GetComponent<eng::MeshRenderer>()->bounds().center;
 }
 
-// An enemy on a floor, the game controller with its player camera, and the progress bar.
+// A gang's enemy on a floor, the game controller with its player camera, and the progress bar.
 class KesilmeTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -92,6 +93,9 @@ protected:
         dusman = eng::Instantiate(content::EnemyPrefab(),
                                   dusmanAyak + Vec3(0.0f, content::kEnemyPelvisHeight, 0.0f),
                                   eng::kIdentity);
+        // An empty list: the gang leaves the enemy facing as placed.
+        cete = SceneObject::Create("Cete")->AddComponent<game::DusmanCetesi>();
+        dusman->transform()->SetParent(cete->transform(), true);
     }
 
     Ref<Transform> Bul(const std::string& yol) { return dusman->transform()->Find(yol); }
@@ -113,6 +117,7 @@ protected:
     std::shared_ptr<eng::Material> olu2;
     std::shared_ptr<eng::AnimationClip> jole;
     Ref<SceneObject> dusman;
+    Ref<game::DusmanCetesi> cete;
     eng::HeadlessHost host;
 };
 
@@ -264,6 +269,23 @@ TEST_F(KesilmeTest, TorsoCutLeavingALegAboveTakesItAlongWithoutKickOrWobble) {
                 alt->GetComponent<eng::Body>());
     EXPECT_EQ(sagKol->gameObject()->tag(), "Untagged");
     EXPECT_TRUE(sagKol->IsChildOf(*govde));
+}
+
+// One stroke may reach two parts of the same enemy: the second fatal cut finds it out of its
+// gang already and does not count it again.
+TEST_F(KesilmeTest, HeadThenTorsoInOneStrokeCountsTheEnemyOnce) {
+    Ref<Transform> kafa = Bul("GovdeVeUzuv/UstGovde/Neck/Head");
+    Ref<Transform> govde = Bul("GovdeVeUzuv");
+    Ref<Transform> kol = Bul("GovdeVeUzuv/UstGovde/LeftShoulder/LeftArm");
+    const float kesimY = 0.5f * (govde->position().y + kol->position().y);
+    const Vec3 nokta(govde->position().x, kesimY, govde->position().z);
+    ASSERT_TRUE(dusman->transform()->parent() == cete->transform());
+
+    ASSERT_TRUE(Kes(kafa->gameObject(), DuzlemKur(MeshMerkezi(kafa->GetChild(0)), Vec3(1, 0, 0))));
+    EXPECT_TRUE(dusman->transform()->parent() == nullptr);
+    EXPECT_TRUE(Kes(govde->gameObject(), DuzlemKur(nokta, Vec3(0, 1, 0))));
+    host.RunSeconds(1.0);
+    EXPECT_EQ(SayilanDusman(), 1);
 }
 
 TEST_F(KesilmeTest, SeveredPiecesWearTheCutFaceButWeaponsKeepTheirLook) {
