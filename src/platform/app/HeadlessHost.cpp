@@ -30,6 +30,7 @@ void HeadlessHost::RunFrames(int frames) {
 }
 
 void HeadlessHost::RunSeconds(double realSeconds) {
+    if (!(frameSeconds_ > 0.0)) return;  // no frame time: no frames would ever add up
     RunFrames(static_cast<int>(std::llround(realSeconds / frameSeconds_)));
 }
 

@@ -202,10 +202,14 @@ void Engine::DestroyObjectTree(SceneObject& object) {
         DestroyObjectTree(*child);
     }
     if (!self) return;
-    for (std::size_t i = object.components_.size(); i-- > 1;) {
+    const std::size_t count = object.components_.size();
+    for (std::size_t i = count; i-- > 1;) {
         if (i < object.components_.size()) DestroyComponentNow(*object.components_[i]);
     }
     if (!self) return;
+    // Components an OnDestroy above added never woke; they must still leave the engine's lists.
+    for (std::size_t i = count; i < object.components_.size(); ++i)
+        DestroyComponentNow(*object.components_[i]);
     Transform& t = *object.transform_;
     if (t.parent_) t.parent_->RemoveChild(&t);
     t.parent_ = nullptr;
@@ -272,6 +276,15 @@ void Engine::RunStarts() {
     while (!pendingStart_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingStart_);
+        // Starts are a phase too: execution order, then creation order.
+        std::stable_sort(batch.begin(), batch.end(),
+                         [](const Ref<Component>& ra, const Ref<Component>& rb) {
+                             const Component* a = ra.get();
+                             const Component* b = rb.get();
+                             if (!a || !b) return a && !b;
+                             if (a->order_ != b->order_) return a->order_ < b->order_;
+                             return a->sequence_ < b->sequence_;
+                         });
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.get();
             if (!c || c->started_) continue;

@@ -12,7 +12,7 @@ public:
     virtual void BeforePhysicsStep(float step) {}  // after FixedUpdates
     virtual void PhysicsStep(float step) {}        // step the world, send contact events
     virtual void Draw() {}                         // after LateUpdates
-    virtual void OnSceneUnload() {}                // before the objects of the old scene die
+    virtual void OnSceneUnload() {}                // once the old scene's objects are gone
     virtual int DrawOrder() const { return 0; }    // lower draws first (3D before interface)
 };
 

@@ -1,5 +1,7 @@
 #include "platform/time/Time.hpp"
 
+#include <cmath>
+
 #include "platform/time/Engine.hpp"
 
 namespace eng {
@@ -37,6 +39,7 @@ float Time::timeScale() {
     return C().timeScale;
 }
 void Time::SetTimeScale(float scale) {
+    if (!std::isfinite(scale)) return;  // a NaN would poison the game clock for good
     C().timeScale = scale < 0.0f ? 0.0f : scale;
 }
 std::int64_t Time::frameCount() {

@@ -83,6 +83,26 @@ TEST(Destroy, ComponentAloneAndReferencesToIt) {
     EXPECT_EQ(j, (std::vector<std::string>{"keeper"}));
 }
 
+TEST(Destroy, ComponentAddedByOnDestroyLeavesWithItsObject) {
+    struct Late : eng::Component {
+        int updates = 0;
+        void Update() override { ++updates; }
+    };
+    struct Adder : eng::Component {
+        void OnDestroy() override { gameObject()->AddComponent<Late>(); }
+    };
+    eng::HeadlessHost host;
+    host.LoadScene([] {});
+    const std::size_t before = host.engine().componentCount();
+    Ref<SceneObject> o = SceneObject::Create("o");
+    o->AddComponent<Adder>();
+    host.Step();
+    eng::Destroy(o);
+    host.RunFrames(2);
+    EXPECT_FALSE(o);
+    EXPECT_EQ(host.engine().componentCount(), before);
+}
+
 TEST(Destroy, SlotReuseDoesNotRevive) {
     eng::HeadlessHost host;
     host.LoadScene([] {});

@@ -114,6 +114,8 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
     host.Step();
     EXPECT_EQ(Only(j, ".Update"), (std::vector<std::string>{"early.Update", "first.Update",
                                                             "second.Update", "late.Update"}));
+    EXPECT_EQ(Only(j, ".Start"), (std::vector<std::string>{"early.Start", "first.Start",
+                                                           "second.Start", "late.Start"}));
 }
 
 TEST(Lifecycle, PrefabFieldsAreSetBeforeAwake) {

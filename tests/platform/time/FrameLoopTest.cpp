@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
+
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/time/Time.hpp"
@@ -48,6 +51,18 @@ TEST(FrameLoop, TimeScaleSlowsTheGameClock) {
     EXPECT_NEAR(eng::Time::time(), 0.5f, 1e-5);
     EXPECT_NEAR(eng::Time::unscaledTime(), 1.0f, 1e-5);
     EXPECT_NEAR(eng::Time::deltaTime(), 0.05f, 1e-6);
+}
+
+TEST(FrameLoop, NonFiniteTimeScaleIsIgnored) {
+    eng::HeadlessHost host(0.1);
+    host.LoadScene([] {});
+    eng::Time::SetTimeScale(0.5f);
+    for (float bad : {std::nanf(""), std::numeric_limits<float>::infinity()}) {
+        eng::Time::SetTimeScale(bad);
+        EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.5f);
+    }
+    host.RunFrames(10);
+    EXPECT_NEAR(eng::Time::time(), 0.5f, 1e-5);
 }
 
 }  // namespace
