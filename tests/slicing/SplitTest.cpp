@@ -7,6 +7,7 @@
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/Collider.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace {
 
@@ -23,11 +24,7 @@ using slicetest::Volume;
 
 using Split = slicetest::SliceTest;
 
-void ExpectNear(Vec3 expected, Vec3 actual, float tol = 1e-5f) {
-    EXPECT_NEAR(expected.x, actual.x, tol);
-    EXPECT_NEAR(expected.y, actual.y, tol);
-    EXPECT_NEAR(expected.z, actual.z, tol);
-}
+using testsupport::ExpectNear;
 
 TEST_F(Split, CubeThroughTheMiddleGivesTwoClosedCappedPieces) {
     auto original = Cube();

@@ -4,14 +4,12 @@
 
 #include "platform/math/MathUtil.hpp"
 
+#include "support/VectorExpect.hpp"
+
 namespace eng {
 namespace {
 
-void ExpectNear(Vec3 expected, Vec3 actual, float tol = 1e-5f) {
-    EXPECT_NEAR(expected.x, actual.x, tol) << "x";
-    EXPECT_NEAR(expected.y, actual.y, tol) << "y";
-    EXPECT_NEAR(expected.z, actual.z, tol) << "z";
-}
+using testsupport::ExpectNear;
 
 TEST(ScalarMath, ClampsWrapsAndAngles) {
     EXPECT_FLOAT_EQ(3.0f, math::Lerp(2.0f, 4.0f, 0.5f));

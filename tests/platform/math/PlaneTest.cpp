@@ -5,14 +5,12 @@
 #include "platform/math/MathUtil.hpp"
 #include "platform/math/Plane.hpp"
 
+#include "support/VectorExpect.hpp"
+
 namespace eng {
 namespace {
 
-void ExpectNear(Vec3 expected, Vec3 actual, float tol = 1e-5f) {
-    EXPECT_NEAR(expected.x, actual.x, tol) << "x";
-    EXPECT_NEAR(expected.y, actual.y, tol) << "y";
-    EXPECT_NEAR(expected.z, actual.z, tol) << "z";
-}
+using testsupport::ExpectNear;
 
 TEST(Plane, FromThreePointsFollowsWinding) {
     // (b - a) x (c - a) = +z x +x = +y; points spread wide so the normal must be normalised.
