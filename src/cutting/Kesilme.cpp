@@ -117,11 +117,7 @@ void Kesilme::TasiyiciyiSerbestBirak(Transform& tasiyici) {
 }
 
 void Kesilme::KonveksCarpistiriciEkle(SceneObject& parca) {
-    Ref<eng::MeshCollider> carpistirici = parca.AddComponent<eng::MeshCollider>();
-    if (Ref<eng::MeshFilter> filtre = parca.GetComponent<eng::MeshFilter>()) {
-        carpistirici->SetSharedMesh(filtre->sharedMesh());
-    }
-    carpistirici->SetConvex(true);
+    parca.AddComponent<eng::MeshCollider>()->SetConvex(true);
 }
 
 bool Kesilme::KafaKes(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, Ref<SceneObject> KesilenObje) {

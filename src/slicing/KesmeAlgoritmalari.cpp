@@ -357,7 +357,6 @@ eng::Ref<eng::Transform> KesmeAlgoritmalari::KupKes(
 
     eng::Destroy(obje.GetComponent<eng::Collider>());
     eng::Ref<eng::MeshCollider> etCollider = obje.AddComponent<eng::MeshCollider>();
-    etCollider->SetSharedMesh(filtre.sharedMesh());  // a new mesh collider takes the filter's
     etCollider->SetConvex(true);
     SayaciArtir();
 

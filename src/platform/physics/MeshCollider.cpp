@@ -5,6 +5,8 @@
 #include "platform/physics/detail/BulletConvert.hpp"
 #include "platform/physics/detail/Shape.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/scene/SceneObject.hpp"
 
 namespace eng {
 namespace {
@@ -14,6 +16,11 @@ bool Finite(const btVector3& v) {
 }
 
 }  // namespace
+
+void MeshCollider::Awake() {
+    if (mesh_) return;
+    if (Ref<MeshFilter> filter = GetComponent<MeshFilter>()) mesh_ = filter->sharedMesh();
+}
 
 void MeshCollider::SetSharedMesh(std::shared_ptr<Mesh> mesh) {
     mesh_ = std::move(mesh);

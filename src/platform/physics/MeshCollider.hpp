@@ -9,9 +9,12 @@ namespace eng {
 class Mesh;
 
 // Convex: a simplified hull of the mesh. Not convex: a triangle mesh, for static colliders and
-// kinematic bodies (on a dynamic body the hull is used instead).
+// kinematic bodies (on a dynamic body the hull is used instead). Added without a mesh, it takes
+// the mesh of the object's MeshFilter when it wakes.
 class MeshCollider final : public Collider {
 public:
+    void Awake() override;
+
     const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
     void SetSharedMesh(std::shared_ptr<Mesh> mesh);
     bool convex() const { return convex_; }

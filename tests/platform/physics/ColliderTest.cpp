@@ -6,6 +6,7 @@
 #include "platform/physics/MeshCollider.hpp"
 #include "platform/physics/Physics.hpp"
 #include "platform/render/Mesh.hpp"
+#include "platform/render/MeshFilter.hpp"
 #include "platform/scene/SceneApi.hpp"
 
 namespace eng::test {
@@ -224,6 +225,29 @@ TEST(ColliderTest, TurningATriggerOnLetsBodiesThrough) {
     ground->GetComponent<Collider>()->SetTrigger(true);
     scene.Steps(30);
     EXPECT_LT(ball->transform()->position().y, 0.0f);
+}
+
+}  // namespace
+}  // namespace eng::test
+
+namespace eng::test {
+namespace {
+
+TEST(ColliderTest, MeshColliderTakesTheFilterMeshUnlessGivenOne) {
+    PhysicsScene scene;
+    auto filterMesh = std::make_shared<Mesh>();
+    auto ownMesh = std::make_shared<Mesh>();
+    Ref<SceneObject> o = SceneObject::Create("piece");
+    o->AddComponent<MeshFilter>()->SetSharedMesh(filterMesh);
+    EXPECT_EQ(o->AddComponent<MeshCollider>()->sharedMesh(), filterMesh);
+
+    Ref<SceneObject> later = SceneObject::Create("later");
+    later->SetActive(false);  // wakes later, after being given a mesh of its own
+    later->AddComponent<MeshFilter>()->SetSharedMesh(filterMesh);
+    Ref<MeshCollider> given = later->AddComponent<MeshCollider>();
+    given->SetSharedMesh(ownMesh);
+    later->SetActive(true);
+    EXPECT_EQ(given->sharedMesh(), ownMesh);
 }
 
 }  // namespace
