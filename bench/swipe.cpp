@@ -8,8 +8,8 @@
 
 #include "content/bot/AutoplayRun.hpp"
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/time/Engine.hpp"
-#include "platform/time/EngineSystem.hpp"
+#include "platform/loop/Engine.hpp"
+#include "platform/loop/EngineSystem.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 
 namespace {

@@ -10,9 +10,9 @@
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/RoundLoop.hpp"
-#include "platform/app/DataFolder.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/app/WindowHost.hpp"
+#include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
 
 namespace {

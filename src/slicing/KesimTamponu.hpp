@@ -4,8 +4,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/loop/EngineSystem.hpp"
 #include "platform/math/Types.hpp"
-#include "platform/time/EngineSystem.hpp"
 #include "slicing/BaslatmasizAyirici.hpp"
 #include "slicing/KapakTamponu.hpp"
 #include "slicing/KapakUcgenCifti.hpp"

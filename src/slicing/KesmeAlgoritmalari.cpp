@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/log/Log.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/MeshCollider.hpp"
@@ -17,7 +18,6 @@
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 #include "slicing/Ext.hpp"
 #include "slicing/KesimTamponu.hpp"
 

@@ -10,9 +10,9 @@
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/input/InputState.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace {
 

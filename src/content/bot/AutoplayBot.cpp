@@ -8,7 +8,7 @@
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "platform/app/Application.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneApi.hpp"

@@ -1,6 +1,6 @@
 #include "content/bot/BotInput.hpp"
 
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace content {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/input/ScriptedInput.hpp"
-#include "platform/time/EngineSystem.hpp"
+#include "platform/loop/EngineSystem.hpp"
 
 namespace content {
 

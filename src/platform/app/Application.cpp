@@ -1,6 +1,6 @@
 #include "platform/app/Application.hpp"
 
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 namespace {

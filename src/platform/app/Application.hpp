@@ -1,6 +1,6 @@
 #pragma once
 
-#include "platform/time/EngineSystem.hpp"
+#include "platform/loop/EngineSystem.hpp"
 
 namespace eng {
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "platform/input/ScriptedInput.hpp"
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 

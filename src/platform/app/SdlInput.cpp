@@ -1,6 +1,6 @@
 #include "platform/app/SdlInput.hpp"
 
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 
 namespace eng {
 namespace {

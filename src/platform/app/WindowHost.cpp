@@ -21,7 +21,7 @@
 #endif
 
 #include "platform/app/Application.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/render/GlesBackend.hpp"
 #include "platform/render/RenderSettings.hpp"

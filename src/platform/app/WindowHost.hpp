@@ -9,7 +9,7 @@
 
 #include "platform/app/SdlInput.hpp"
 #include "platform/app/WindowOptions.hpp"
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 
 namespace eng {
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/log/Log.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
@@ -17,7 +18,6 @@
 #include "platform/physics/detail/WorldQueries.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

@@ -5,11 +5,11 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/loop/EngineSystem.hpp"
 #include "platform/math/Ray.hpp"
 #include "platform/math/Types.hpp"
 #include "platform/physics/RaycastHit.hpp"
 #include "platform/scene/Ref.hpp"
-#include "platform/time/EngineSystem.hpp"
 
 namespace eng {
 

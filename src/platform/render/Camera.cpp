@@ -5,10 +5,10 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

@@ -1,6 +1,6 @@
 #include "platform/render/RenderSettings.hpp"
 
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "platform/loop/EngineSystem.hpp"
 #include "platform/math/Types.hpp"
-#include "platform/time/EngineSystem.hpp"
 
 namespace eng {
 

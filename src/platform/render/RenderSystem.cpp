@@ -4,12 +4,12 @@
 #include <chrono>
 #include <cmath>
 
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 namespace {

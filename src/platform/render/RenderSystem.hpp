@@ -3,11 +3,11 @@
 #include <memory>
 #include <vector>
 
+#include "platform/loop/EngineSystem.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/DrawList.hpp"
 #include "platform/render/RenderBackend.hpp"
 #include "platform/render/RenderStats.hpp"
-#include "platform/time/EngineSystem.hpp"
 
 namespace eng {
 

@@ -3,8 +3,8 @@
 #include <stb_image_write.h>
 
 #include "platform/log/Log.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/render/RenderSystem.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

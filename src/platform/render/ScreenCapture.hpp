@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/time/EngineSystem.hpp"
+#include "platform/loop/EngineSystem.hpp"
 
 namespace eng {
 

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/loop/Engine.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/render/Ribbon.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

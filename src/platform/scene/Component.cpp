@@ -1,8 +1,8 @@
 #include "platform/scene/Component.hpp"
 
+#include "platform/loop/Engine.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/scene/TypeName.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

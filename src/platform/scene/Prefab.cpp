@@ -1,7 +1,7 @@
 #include "platform/scene/Prefab.hpp"
 
+#include "platform/loop/Engine.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

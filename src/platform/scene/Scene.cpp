@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/loop/Engine.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

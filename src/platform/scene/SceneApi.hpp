@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
+#include "platform/loop/Engine.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/Scene.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

@@ -6,7 +6,7 @@
 #include <limits>
 #include <memory>
 
-#include "platform/app/DataFolder.hpp"
+#include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/storage/DamagedDatabase.hpp"
 

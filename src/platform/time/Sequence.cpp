@@ -1,6 +1,6 @@
 #include "platform/time/Sequence.hpp"
 
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 namespace {

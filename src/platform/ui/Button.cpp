@@ -1,7 +1,7 @@
 #include "platform/ui/Button.hpp"
 
 #include "platform/log/Log.hpp"
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/ui/RectTransform.hpp"
 
 namespace eng {

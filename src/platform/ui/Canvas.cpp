@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/time/Engine.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/UiSystem.hpp"
 

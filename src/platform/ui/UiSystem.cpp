@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Font.hpp"

@@ -3,9 +3,9 @@
 #include <memory>
 #include <vector>
 
+#include "platform/loop/EngineSystem.hpp"
 #include "platform/math/Types.hpp"
 #include "platform/scene/Ref.hpp"
-#include "platform/time/EngineSystem.hpp"
 #include "platform/ui/CanvasLayout.hpp"
 #include "platform/ui/UiDrawList.hpp"
 #include "platform/ui/UiGeometry.hpp"

@@ -12,6 +12,7 @@
 #include "cutting/Kesilme.hpp"
 #include "cutting/MeshKontrol.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/math/Types.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
@@ -21,7 +22,6 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 #include "platform/ui/Text.hpp"
 #include "sword/KatanaHareket.hpp"
 

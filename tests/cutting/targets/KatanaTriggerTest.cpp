@@ -4,12 +4,12 @@
 
 #include "cutting/KatanaTrigger.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace {
 

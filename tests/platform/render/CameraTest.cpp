@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneApi.hpp"

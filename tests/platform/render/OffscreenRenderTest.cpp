@@ -11,9 +11,9 @@
 
 #include "content/demo/DemoMeshes.hpp"
 #include "content/demo/DemoScene.hpp"
-#include "platform/app/DataFolder.hpp"
-#include "platform/app/Screen.hpp"
 #include "platform/app/WindowHost.hpp"
+#include "platform/device/DataFolder.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/MeshRenderer.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/SceneApi.hpp"

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/RectTransform.hpp"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"

@@ -4,8 +4,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/app/Screen.hpp"
 #include "platform/app/WindowHost.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/render/ScreenCapture.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"

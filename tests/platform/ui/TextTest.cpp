@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/RectTransform.hpp"

@@ -1,10 +1,10 @@
 #include "platform/physics/detail/ContactTracker.hpp"
 
+#include "platform/loop/Engine.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/detail/WorldCore.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng::detail {
 namespace {

@@ -1,11 +1,11 @@
-#include "platform/time/Scheduler.hpp"
+#include "platform/loop/Scheduler.hpp"
 
 #include <algorithm>
 
 #include "platform/log/Log.hpp"
+#include "platform/loop/Engine.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/SceneObject.hpp"
-#include "platform/time/Engine.hpp"
 
 namespace eng {
 

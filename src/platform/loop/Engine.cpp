@@ -1,4 +1,4 @@
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 #include <algorithm>
 #include <cmath>

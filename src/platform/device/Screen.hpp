@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "platform/time/EngineSystem.hpp"
+#include "platform/loop/EngineSystem.hpp"
 
 namespace eng {
 

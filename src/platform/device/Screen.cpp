@@ -1,8 +1,8 @@
-#include "platform/app/Screen.hpp"
+#include "platform/device/Screen.hpp"
 
 #include <algorithm>
 
-#include "platform/time/Engine.hpp"
+#include "platform/loop/Engine.hpp"
 
 namespace eng {
 namespace {

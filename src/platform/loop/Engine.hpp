@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "platform/input/InputState.hpp"
+#include "platform/loop/EngineSystem.hpp"
+#include "platform/loop/Scheduler.hpp"
 #include "platform/scene/Scene.hpp"
-#include "platform/time/EngineSystem.hpp"
-#include "platform/time/Scheduler.hpp"
 
 namespace eng {
 

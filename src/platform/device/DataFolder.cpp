@@ -1,4 +1,4 @@
-#include "platform/app/DataFolder.hpp"
+#include "platform/device/DataFolder.hpp"
 
 #include <cstdlib>
 #include <optional>
