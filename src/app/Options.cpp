@@ -20,13 +20,26 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--height", o.height, "window height")->capture_default_str();
 }
 
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 16384;
+
+std::string CheckWindowSide(const char* name, int value) {
+    if (value >= kMinWindowSide && value <= kMaxWindowSide) return {};
+    return std::string(name) + " must be between " + std::to_string(kMinWindowSide) + " and " +
+           std::to_string(kMaxWindowSide) + " pixels, not " + std::to_string(value);
+}
+
 // Values the parser accepts but the game cannot use; empty when all is well.
 std::string CheckOptions(const Options& o) {
-    if (!FindScene(o.scene)) {
-        return "unknown scene '" + o.scene + "'";
+    const SceneEntry* scene = FindScene(o.scene);
+    if (!scene) return "unknown scene '" + o.scene + "'; the scenes are: " + SceneNames();
+    if (o.autoplay && !scene->botPlays) return "--autoplay plays the roof scene only";
+    if (o.frames < 0) {
+        return "--frames must be 0 (no limit) or more, not " + std::to_string(o.frames);
     }
-    if (o.autoplay && !FindScene(o.scene)->botPlays) {
-        return "--autoplay plays the roof scene";
+    for (std::string problem :
+         {CheckWindowSide("--width", o.width), CheckWindowSide("--height", o.height)}) {
+        if (!problem.empty()) return problem;
     }
     return {};
 }
@@ -40,10 +53,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // Help and version end here too, with status 0 and their text.
         std::ostringstream out;
         std::ostringstream err;
-        result.exitCode = cli.exit(e, out, err);
+        // Every refused command line ends with the same status; help and version with 0.
+        result.exitCode = cli.exit(e, out, err) == 0 ? 0 : 2;
         result.output = out.str() + err.str();
         return result;
     }

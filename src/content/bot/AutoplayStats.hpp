@@ -14,6 +14,7 @@ struct AutoplayStats {
     int cuts = 0;                   // mesh cuts made
     int swipes = 0;                 // strokes the bot drew
     std::string state = "playing";  // "playing", "won" or "lost"
+    int rounds = 1;                 // roofs played (a run with --frames restarts the roof)
 
     // {"frames":..,"sim_seconds":..,...} on one line.
     std::string ToJson() const;
