@@ -35,3 +35,6 @@ web_library(PkgConfig::STB INCLUDES /usr/include/stb)
 web_library(PkgConfig::GLES OPTIONS -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1)
 add_library(Threads::Threads INTERFACE IMPORTED GLOBAL)
 add_compile_options(-include ${CMAKE_SOURCE_DIR}/src/platform/web/LibraryCompat.hpp)
+# The engine reports a missing object by throwing; the browser build must catch like the native one.
+add_compile_options(-fexceptions)
+add_link_options(-fexceptions)
