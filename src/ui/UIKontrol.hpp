@@ -12,7 +12,14 @@ public:
     static bool ilkOturum;    // first run of this installation
     static float ekranOrani;  // interface scale: screen height / reference height
 
+    bool eventYollandi = false;  // the level's end has been handled once
+    bool yenidenDogdu = false;   // the continue has been used in this level
+
     void Awake() override;
+
+    // Win and lose ends of the level; each runs once per level.
+    void WinDuzeni();
+    void LoseDuzeni();
 
     // Stores the level counter as "Level" and reloads the level scene.
     void YenidenBasla();
