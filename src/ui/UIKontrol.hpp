@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.hpp"
 
 namespace game {
+
+class Urun;
 
 // The screen controller of the level scene.
 class UIKontrol : public eng::Component {
@@ -11,6 +15,11 @@ public:
     static bool basladi;      // the player may play
     static bool ilkOturum;    // first run of this installation
     static float ekranOrani;  // interface scale: screen height / reference height
+
+    // Epic products in shop order (the shop's set-up gives the first six their advert targets)
+    // and the six reward-bar products in the order they are earned.
+    std::vector<eng::Ref<Urun>> epicUrunList;
+    std::vector<eng::Ref<Urun>> barUrunList;
 
     void Awake() override;
 
