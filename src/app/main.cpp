@@ -10,6 +10,7 @@
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "content/scenes/StagesScene.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/app/WindowHost.hpp"
 #include "platform/device/DataFolder.hpp"
@@ -32,6 +33,7 @@ std::function<void()> SceneBuilder(const std::string& name) {
     if (name == "roof") return [] { content::BuildRoofScene(); };
     if (name == "ragdoll") return [] { content::BuildRagdollTestScene(); };
     if (name == "demo") return [] { content::BuildDemoScene(); };
+    if (name == "stages") return [] { content::BuildStagesScene(); };
     return {};
 }
 
@@ -99,10 +101,11 @@ int RunWindow(const Options& o, const std::function<void()>& build) {
 int main(int argc, char** argv) {
     CLI::App app{"Rooftop Blade: a one-finger slicing game"};
     Options o;
-    app.add_option("--scene", o.scene, "scene to load: roof, ragdoll (keys 1-3, W, H, T, L), demo")
+    app.add_option("--scene", o.scene,
+                   "scene to load: roof, stages, ragdoll (keys 1-3, W, H, T, L), demo")
         ->capture_default_str();
     app.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
-    app.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof scene)");
+    app.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof and stages scenes)");
     app.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     app.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");
     app.add_option("--data-dir", o.dataDir, "folder for saves and logs");
@@ -118,9 +121,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "unknown scene '%s'\n", o.scene.c_str());
         return 2;
     }
-    if (o.autoplay && o.scene != "roof") {
-        std::fprintf(stderr, "--autoplay plays the roof scene\n");
+    if (o.autoplay && o.scene != "roof" && o.scene != "stages") {
+        std::fprintf(stderr, "--autoplay plays the roof and stages scenes\n");
         return 2;
+    }
+    // The stage run waits for a tap in the window; the bot and headless runs set off at once.
+    if (o.scene == "stages") {
+        const bool tap = !o.headless && !o.autoplay;
+        build = [tap] { content::BuildStagesScene({.waitForTap = tap}); };
     }
     return o.headless ? RunHeadless(o, build) : RunWindow(o, build);
 }

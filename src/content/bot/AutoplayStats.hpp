@@ -14,6 +14,8 @@ struct AutoplayStats {
     int cuts = 0;                   // mesh cuts made
     int swipes = 0;                 // strokes the bot drew
     std::string state = "playing";  // "playing", "won" or "lost"
+    int stop = 0;                   // furthest camera stop reached in the run
+    int stops = 0;                  // camera stops of the level (0 where the camera stays put)
 
     // {"frames":..,"sim_seconds":..,...} on one line.
     std::string ToJson() const;
