@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.hpp"
 
 namespace game {
+
+class Urun;
 
 // The screen controller of the level scene.
 class UIKontrol : public eng::Component {
@@ -14,6 +18,11 @@ public:
 
     bool eventYollandi = false;  // the level's end has been handled once
     bool yenidenDogdu = false;   // the continue has been used in this level
+
+    // Epic products in shop order (the shop's set-up gives the first six their advert targets)
+    // and the six reward-bar products in the order they are earned.
+    std::vector<eng::Ref<Urun>> epicUrunList;
+    std::vector<eng::Ref<Urun>> barUrunList;
 
     void Awake() override;
 
