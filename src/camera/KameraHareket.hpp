@@ -17,6 +17,8 @@ public:
     static eng::Ref<KameraHareket> kh;
 
     float timeScale = 0.3f;
+    // The camera is flying to a new place: the hand-held blade cuts nothing meanwhile.
+    bool yeniMekan = false;
     // The nearby enemies: the aim's target list (the gang's own list).
     std::shared_ptr<DusmanListesi> yakindakiler = std::make_shared<DusmanListesi>();
 
