@@ -29,8 +29,6 @@ void HaliYap::Yap() {
                                   static_cast<float>(r) * sutunlarArasiBosluk;
             eng::Ref<eng::SceneObject> kutu =
                 eng::Instantiate(kutuSablon, yer, eng::kIdentity, hali_->transform());
-            // Laid out at rest: they sleep until something touches them.
-            if (eng::Body* govde = kutu->GetComponent<eng::Body>().get()) govde->Sleep();
             satir.kutular.push_back(kutu->transform());
         }
     }
@@ -53,6 +51,23 @@ void HaliYap::Yap() {
     g.mr->SetSharedMaterial(haliMaterali);
     g.noktalar.assign(static_cast<std::size_t>(satirSayisi * sutunSayisi), eng::Vec3(0.0f));
     g.ucgenler = std::move(ucgenler);
+    StartSequence(Uyut());
+}
+
+eng::Sequence HaliYap::Uyut() {
+    // Laid out at rest, the boxes sleep until something touches them: a sleeping carpet costs
+    // the physics almost nothing. The world wakes new bodies in their first step, so wait it out.
+    co_await eng::NextFixedStep{};
+    co_await eng::NextFixedStep{};
+    const MeshNoktalariminKonumlariniGuncelle* g = guncelleyici_.get();
+    if (!g) co_return;
+    for (const KutuSatiri& satir : g->kutular) {
+        for (const eng::Ref<eng::Transform>& kutu : satir.kutular) {
+            const eng::Transform* t = kutu.get();
+            if (!t) continue;
+            if (eng::Body* govde = t->object().GetComponent<eng::Body>().get()) govde->Sleep();
+        }
+    }
 }
 
 }  // namespace game

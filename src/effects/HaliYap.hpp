@@ -6,6 +6,7 @@
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/time/Sequence.hpp"
 
 namespace eng {
 class Material;
@@ -36,6 +37,8 @@ public:
     eng::Ref<MeshNoktalariminKonumlariniGuncelle> guncelleyici() const { return guncelleyici_; }
 
 private:
+    eng::Sequence Uyut();
+
     eng::Ref<eng::SceneObject> hali_;
     eng::Ref<MeshNoktalariminKonumlariniGuncelle> guncelleyici_;
 };
