@@ -7,9 +7,11 @@
 
 #include "content/bot/AutoplayRun.hpp"
 #include "content/demo/DemoScene.hpp"
+#include "content/effects/EffectsScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "content/sword/HandSword.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/app/WindowHost.hpp"
 #include "platform/device/DataFolder.hpp"
@@ -26,12 +28,14 @@ struct Options {
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
+    bool handSword = false;
 };
 
 std::function<void()> SceneBuilder(const std::string& name) {
     if (name == "roof") return [] { content::BuildRoofScene(); };
     if (name == "ragdoll") return [] { content::BuildRagdollTestScene(); };
     if (name == "demo") return [] { content::BuildDemoScene(); };
+    if (name == "effects") return [] { content::BuildEffectsScene(); };
     return {};
 }
 
@@ -99,7 +103,8 @@ int RunWindow(const Options& o, const std::function<void()>& build) {
 int main(int argc, char** argv) {
     CLI::App app{"Rooftop Blade: a one-finger slicing game"};
     Options o;
-    app.add_option("--scene", o.scene, "scene to load: roof, ragdoll (keys 1-3, W, H, T, L), demo")
+    app.add_option("--scene", o.scene,
+                   "scene to load: roof, ragdoll (keys 1-3, W, H, T, L), demo, effects")
         ->capture_default_str();
     app.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
     app.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof scene)");
@@ -108,6 +113,8 @@ int main(int argc, char** argv) {
     app.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     app.add_option("--width", o.width, "window width")->capture_default_str();
     app.add_option("--height", o.height, "window height")->capture_default_str();
+    app.add_flag("--hand-sword", o.handSword,
+                 "add the hand-held sword to the main camera (drag to swing it)");
     CLI11_PARSE(app, argc, argv);
 
     if (!o.dataDir.empty()) eng::DataFolder::Override(o.dataDir);
@@ -117,6 +124,12 @@ int main(int argc, char** argv) {
     if (!build) {
         std::fprintf(stderr, "unknown scene '%s'\n", o.scene.c_str());
         return 2;
+    }
+    if (o.handSword) {
+        build = [scene = std::move(build)] {
+            scene();
+            content::AttachHandSwordToMainCamera();
+        };
     }
     if (o.autoplay && o.scene != "roof") {
         std::fprintf(stderr, "--autoplay plays the roof scene\n");

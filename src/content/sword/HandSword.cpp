@@ -14,6 +14,7 @@
 #include "platform/render/Material.hpp"
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/MeshRenderer.hpp"
+#include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "sword/KilicHareket.hpp"
 #include "sword/KilicKontrol.hpp"
@@ -42,8 +43,8 @@ void KatanaGorunumu(Ref<eng::Transform> bicak) {
           eng::Color(0.86f, 0.9f, 0.95f, 1.0f), Vec3(0.0f, 0.0f, 0.14f + kBicakBoyu * 0.5f));
     Parca("Tsuba", bicak, MeshShapes::Box(Vec3(0.05f, 0.16f, 0.03f)),
           eng::Color(0.85f, 0.68f, 0.25f, 1.0f), Vec3(0.0f, 0.0f, 0.12f));
-    Parca("Kabza", bicak, MeshShapes::Box(Vec3(0.045f, 0.05f, 0.26f)),
-          eng::Color(0.16f, 0.1f, 0.12f, 1.0f), Vec3(0.0f, 0.0f, -0.02f));
+    Parca("Kabza", bicak, MeshShapes::Box(Vec3(0.032f, 0.04f, 0.2f)),
+          eng::Color(0.45f, 0.1f, 0.14f, 1.0f), Vec3(0.0f, 0.0f, 0.0f));
 }
 
 }  // namespace
@@ -54,10 +55,10 @@ HandSword AttachHandSword(Ref<SceneObject> kamera, Ref<game::KameraHareket> kame
     if (!el) el = SceneObject::Create("El", kamera->transform())->transform();
 
     h.merkez = SceneObject::Create("Merkez", el);
-    h.merkez->transform()->SetLocalPosition(Vec3(0.05f, -0.42f, 0.25f));
+    h.merkez->transform()->SetLocalPosition(Vec3(0.18f, -0.42f, 0.25f));
 
     h.kilic = SceneObject::Create("ElKilic", el);
-    h.kilic->transform()->SetLocalPosition(Vec3(0.05f, -0.42f, 1.25f));
+    h.kilic->transform()->SetLocalPosition(Vec3(0.18f, -0.42f, 1.25f));
     // Columns: local x to the screen's left, local y into the screen, local z up the screen;
     // the marker's (-drag x, height, drag y) then points along the drag.
     h.kilic->transform()->SetLocalRotation(eng::math::LookRotation(eng::kUp, eng::kForward));
@@ -102,12 +103,18 @@ HandSword AttachHandSword(Ref<SceneObject> kamera, Ref<game::KameraHareket> kame
 }
 
 HandSword AttachHandSwordToMainCamera() {
-    const Ref<eng::Camera> ana = eng::Camera::main();
-    if (!ana) {
+    // Looked up by tag: while a scene is being built its cameras are not switched on yet.
+    const Ref<SceneObject> kamera = eng::FindWithTag(eng::Camera::kMainCameraTag);
+    if (!kamera) {
         eng::Log::Warning("hand sword: not added, the scene has no main camera");
         return {};
     }
-    const Ref<SceneObject> kamera = ana->gameObject();
+    if (const Ref<eng::Transform> el = kamera->transform()->GetChild(0)) {
+        if (el->object().GetComponent<game::KilicKontrol>()) {
+            eng::Log::Info("hand sword: the scene already has one");
+            return {};
+        }
+    }
     return AttachHandSword(kamera, kamera->GetComponent<game::KameraHareket>());
 }
 
