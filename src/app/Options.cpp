@@ -18,6 +18,8 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_flag("--hand-sword", o.handSword,
+                 "add the hand-held sword to the main camera (drag to swing it)");
 }
 
 constexpr int kMinWindowSide = 64;

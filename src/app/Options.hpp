@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
+    bool handSword = false;  // the hand-held sword rides on the main camera too
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

@@ -1,9 +1,11 @@
 #include "app/SceneTable.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/effects/EffectsScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/StagesScene.hpp"
+#include "content/sword/HandSword.hpp"
 
 namespace app {
 
@@ -21,6 +23,8 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
+        {"effects", "the effects showcase: blade box, jelly, spring, water, carpet, arc (Q)",
+         [](const Options&) { content::BuildEffectsScene(); }, false, false},
     };
     return scenes;
 }
@@ -48,6 +52,11 @@ std::string SceneHelp() {
         help += scene.name + ": " + scene.help;
     }
     return help;
+}
+
+void BuildScene(const SceneEntry& scene, const Options& options) {
+    scene.build(options);
+    if (options.handSword) content::AttachHandSwordToMainCamera();
 }
 
 }  // namespace app

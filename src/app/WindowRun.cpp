@@ -26,7 +26,7 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     const bool rounds = RoundsRepeat(o, scene);
     host.LoadScene(
         [&] {
-            scene.build(o);
+            BuildScene(scene, o);
             if (o.autoplay) tally.NewRound(content::AddAutoplayBot(BotOptions(o, !rounds)));
             if (rounds) content::RoundLoop::Add();
         },
