@@ -12,7 +12,7 @@ namespace {
 void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scene", o.scene, "scene to load: " + SceneHelp())->capture_default_str();
     cli.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
-    cli.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof and stages scenes)");
+    cli.add_flag("--autoplay", o.autoplay, "let the bot play (" + BotSceneNames() + ")");
     cli.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     cli.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
@@ -35,7 +35,7 @@ std::string CheckWindowSide(const char* name, int value) {
 std::string CheckOptions(const Options& o) {
     const SceneEntry* scene = FindScene(o.scene);
     if (!scene) return "unknown scene '" + o.scene + "'; the scenes are: " + SceneNames();
-    if (o.autoplay && !scene->botPlays) return "--autoplay plays the roof and stages scenes";
+    if (o.autoplay && !scene->botPlays) return "--autoplay plays these scenes: " + BotSceneNames();
     if (o.frames < 0) {
         return "--frames must be 0 (no limit) or more, not " + std::to_string(o.frames);
     }

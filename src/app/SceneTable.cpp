@@ -45,6 +45,16 @@ std::string SceneNames() {
     return names;
 }
 
+std::string BotSceneNames() {
+    std::string names;
+    for (const SceneEntry& scene : Scenes()) {
+        if (!scene.botPlays) continue;
+        if (!names.empty()) names += ", ";
+        names += scene.name;
+    }
+    return names;
+}
+
 std::string SceneHelp() {
     std::string help;
     for (const SceneEntry& scene : Scenes()) {
