@@ -6,6 +6,7 @@
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/StagesScene.hpp"
 #include "content/sword/HandSword.hpp"
+#include "content/weapons/WeaponGallery.hpp"
 
 namespace app {
 
@@ -25,6 +26,8 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildDemoScene(); }, false, false},
         {"effects", "the effects showcase: blade box, jelly, spring, water, carpet, arc (Q)",
          [](const Options&) { content::BuildEffectsScene(); }, false, false},
+        {"weapons", "the 27 weapon models side by side",
+         [](const Options&) { content::BuildWeaponGallery(); }, false, false},
     };
     return scenes;
 }
