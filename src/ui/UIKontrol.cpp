@@ -28,6 +28,16 @@ void UIKontrol::Awake() {
     ui = this;
 }
 
+void UIKontrol::WinDuzeni() {
+    if (eventYollandi) return;
+    basladi = false;
+    eventYollandi = true;
+}
+
+void UIKontrol::LoseDuzeni() {
+    if (eventYollandi) return;
+}
+
 void UIKontrol::YenidenBasla() {
     LevelKaydetVeYukle();
 }

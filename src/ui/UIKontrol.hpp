@@ -1,8 +1,12 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/scene/Component.hpp"
 
 namespace game {
+
+class Urun;
 
 // The screen controller of the level scene.
 class UIKontrol : public eng::Component {
@@ -12,7 +16,19 @@ public:
     static bool ilkOturum;    // first run of this installation
     static float ekranOrani;  // interface scale: screen height / reference height
 
+    bool eventYollandi = false;  // the level's end has been handled once
+    bool yenidenDogdu = false;   // the continue has been used in this level
+
+    // Epic products in shop order (the shop's set-up gives the first six their advert targets)
+    // and the six reward-bar products in the order they are earned.
+    std::vector<eng::Ref<Urun>> epicUrunList;
+    std::vector<eng::Ref<Urun>> barUrunList;
+
     void Awake() override;
+
+    // Win and lose ends of the level; each runs once per level.
+    void WinDuzeni();
+    void LoseDuzeni();
 
     // Stores the level counter as "Level" and reloads the level scene.
     void YenidenBasla();

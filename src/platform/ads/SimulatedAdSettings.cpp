@@ -1,6 +1,8 @@
 #include "platform/ads/SimulatedAdSettings.hpp"
 
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <cmath>
 #include <sstream>
 #include <stdexcept>
@@ -24,9 +26,12 @@ std::string_view Trim(std::string_view s) {
 
 float Number(std::string_view part, std::string_view text, float min, float max) {
     text = Trim(text);
-    float value = 0.0f;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    // strtof, not from_chars: the browser build's C++ library has no floating-point from_chars.
+    const std::string copy(text);
+    char* end = nullptr;
+    errno = 0;
+    const float value = copy.empty() ? 0.0f : std::strtof(copy.c_str(), &end);
+    if (copy.empty() || errno != 0 || end != copy.c_str() + copy.size() || !std::isfinite(value)) {
         Bad(part, "expected a number");
     }
     if (value < min || value > max) {
