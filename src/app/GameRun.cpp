@@ -2,6 +2,7 @@
 
 #include "app/HeadlessRun.hpp"
 #include "app/SceneTable.hpp"
+#include "app/ServiceSetup.hpp"
 #include "app/WindowRun.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
@@ -11,6 +12,7 @@ namespace app {
 int RunGame(const Options& o) {
     if (!o.dataDir.empty()) eng::DataFolder::Override(o.dataDir);
     eng::Log::OpenFile(eng::DataFolder::Path() / "game.log");
+    if (!CheckAdConfiguration()) return 1;
     const SceneEntry& scene = *FindScene(o.scene);  // checked while parsing
     return o.headless ? RunHeadless(o, scene) : RunWindow(o, scene);
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "app/BotOptions.hpp"
+#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "platform/app/HeadlessHost.hpp"
 
@@ -12,6 +13,7 @@ namespace app {
 int RunHeadless(const Options& o, const SceneEntry& scene) {
     const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
+    ConfigureServices(o, host.engine());
     eng::Ref<content::AutoplayBot> bot;
     host.LoadScene(
         [&] {

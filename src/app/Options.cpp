@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "app/SceneTable.hpp"
+#include "platform/ads/SimulatedAdSettings.hpp"
 
 namespace app {
 namespace {
@@ -18,6 +20,13 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_option("--ads", o.ads,
+                   "simulated advert network: fill, latency (s or min-max), fail-load, "
+                   "fail-show, length, skip, refresh, auto-close, seed; e.g. "
+                   "fill=0.9,latency=0.5-2,fail-load=0.1");
+    cli.add_option("--events", o.events,
+                   "analytics event log (default: events.jsonl in the "
+                   "data folder)");
 }
 
 // Values the parser accepts but the game cannot use; empty when all is well.
@@ -27,6 +36,11 @@ std::string CheckOptions(const Options& o) {
     }
     if (o.autoplay && !FindScene(o.scene)->botPlays) {
         return "--autoplay plays the roof scene";
+    }
+    try {
+        (void)eng::SimulatedAdSettings::Parse(o.ads);
+    } catch (const std::invalid_argument& e) {
+        return e.what();
     }
     return {};
 }

@@ -17,6 +17,8 @@ struct Options {
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
+    std::string ads;     // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
+    std::string events;  // event log file; empty: events.jsonl in the data folder
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

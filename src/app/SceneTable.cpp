@@ -3,6 +3,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
+#include "content/services/AdvertShowcase.hpp"
 
 namespace app {
 
@@ -14,6 +15,15 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
+        {"adverts",
+         "the roof with the advert controllers (R: rewarded advert, I: interstitial; a "
+         "screenshot run shows a rewarded advert)",
+         [](const Options& o) {
+             content::BuildAdvertScene(o.screenshot.empty()
+                                           ? content::AdvertShowcase::AtStart::Nothing
+                                           : content::AdvertShowcase::AtStart::Rewarded);
+         },
+         false, false},
     };
     return scenes;
 }

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/BotOptions.hpp"
+#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -20,6 +21,7 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
+    ConfigureServices(o, host.engine());
     if (!host.Open()) {
         eng::Log::Error("no window: " + host.error());
         return 1;

@@ -124,7 +124,10 @@ TEST(SimulatedAdNetworkTest, HeadlessAnAdvertPlaysForItsLengthInUnscaledTime) {
     ag.sdk().ShowRewardedAd(kUnit, "revive");
     EXPECT_FALSE(ag.sdk().IsRewardedAdReady(kUnit)) << "an advert is shown once";
     EXPECT_TRUE(ag.sdk().showingFullScreen());
-    ag.Bekle(3.5);
+    ag.Bekle(1.0);
+    EXPECT_EQ(eng::Time::timeScale(), 0.0f) << "the game waits behind the advert";
+    ag.Bekle(2.5);
+    EXPECT_EQ(eng::Time::timeScale(), 0.1f);
     EXPECT_EQ(ag.olaylar, (std::vector<std::string>{"rewarded displayed", "rewarded reward",
                                                     "rewarded hidden"}));
     EXPECT_NEAR(ag.zamanlar[2] - ag.zamanlar[0], 3.0, 2.0 / 60);
