@@ -3,6 +3,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
+#include "content/scenes/StagesScene.hpp"
 #include "content/services/AdvertShowcase.hpp"
 
 namespace app {
@@ -11,6 +12,12 @@ const std::vector<SceneEntry>& Scenes() {
     static const std::vector<SceneEntry> scenes = {
         {"roof", "the playable roof (default)", [](const Options&) { content::BuildRoofScene(); },
          true, true},
+        // The window waits for a tap to start; the bot and headless runs set off at once.
+        {"stages", "a level of stops across five roofs",
+         [](const Options& o) {
+             content::BuildStagesScene({.waitForTap = !o.headless && !o.autoplay});
+         },
+         true, false},
         {"ragdoll", "the ragdoll test roof (keys 1-3, W, H, T, L)",
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",

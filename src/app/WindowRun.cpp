@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "app/BotOptions.hpp"
+#include "app/RoundTally.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
@@ -22,19 +23,23 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
     ConfigureServices(o, host.engine());
-    if (!host.Open()) {
-        eng::Log::Error("no window: " + host.error());
-        return 1;
-    }
+    if (!host.Open()) return 1;  // the host has logged why
+    RoundTally& tally = host.engine().System<RoundTally>();
+    const bool rounds = RoundsRepeat(o, scene);
     host.LoadScene(
         [&] {
             scene.build(o);
-            if (o.autoplay) content::AddAutoplayBot(BotOptions(o, true));
-            if (scene.roundLoop && !o.autoplay) content::RoundLoop::Add();
+            if (o.autoplay) tally.NewRound(content::AddAutoplayBot(BotOptions(o, !rounds)));
+            if (rounds) content::RoundLoop::Add();
         },
         scene.name);
     const int rc = host.Run();
-    if (o.autoplay) std::printf("%s\n", content::CurrentAutoplayStats().ToJson().c_str());
+    if (o.autoplay) {
+        content::AutoplayStats stats = tally.Total();
+        stats.frames = host.frames();
+        stats.sim_seconds = host.engine().clocks().gameTime;
+        std::printf("%s\n", stats.ToJson().c_str());
+    }
     return rc;
 }
 
