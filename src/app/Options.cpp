@@ -3,8 +3,10 @@
 #include <CLI/CLI.hpp>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "app/SceneTable.hpp"
+#include "platform/ads/SimulatedAdSettings.hpp"
 
 namespace app {
 namespace {
@@ -20,6 +22,13 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--height", o.height, "window height")->capture_default_str();
     cli.add_flag("--hand-sword", o.handSword,
                  "add the hand-held sword to the main camera (drag to swing it)");
+    cli.add_option("--ads", o.ads,
+                   "simulated advert network: fill, latency (s or min-max), fail-load, "
+                   "fail-show, length, skip, refresh, auto-close, seed; e.g. "
+                   "fill=0.9,latency=0.5-2,fail-load=0.1");
+    cli.add_option("--events", o.events,
+                   "analytics event log (default: events.jsonl in the "
+                   "data folder)");
 }
 
 constexpr int kMinWindowSide = 64;
@@ -42,6 +51,11 @@ std::string CheckOptions(const Options& o) {
     for (std::string problem :
          {CheckWindowSide("--width", o.width), CheckWindowSide("--height", o.height)}) {
         if (!problem.empty()) return problem;
+    }
+    try {
+        (void)eng::SimulatedAdSettings::Parse(o.ads);
+    } catch (const std::invalid_argument& e) {
+        return e.what();
     }
     return {};
 }

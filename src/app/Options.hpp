@@ -18,6 +18,8 @@ struct Options {
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
     bool handSword = false;  // the hand-held sword rides on the main camera too
+    std::string ads;         // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
+    std::string events;      // event log file; empty: events.jsonl in the data folder
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

@@ -5,6 +5,7 @@
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/StagesScene.hpp"
+#include "content/services/AdvertShowcase.hpp"
 #include "content/sword/HandSword.hpp"
 #include "content/weapons/WeaponGallery.hpp"
 
@@ -28,6 +29,15 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildEffectsScene(); }, false, false},
         {"weapons", "the 27 weapon models side by side",
          [](const Options&) { content::BuildWeaponGallery(); }, false, false},
+        {"adverts",
+         "the roof with the advert controllers (R: rewarded advert, I: interstitial; a "
+         "screenshot run shows a rewarded advert)",
+         [](const Options& o) {
+             content::BuildAdvertScene(o.screenshot.empty()
+                                           ? content::AdvertShowcase::AtStart::Nothing
+                                           : content::AdvertShowcase::AtStart::Rewarded);
+         },
+         false, false},
     };
     return scenes;
 }

@@ -4,6 +4,7 @@
 
 #include "app/BotOptions.hpp"
 #include "app/RoundTally.hpp"
+#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -21,6 +22,7 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
+    ConfigureServices(o, host.engine());
     if (!host.Open()) return 1;  // the host has logged why
     RoundTally& tally = host.engine().System<RoundTally>();
     const bool rounds = RoundsRepeat(o, scene);

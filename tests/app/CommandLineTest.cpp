@@ -34,6 +34,7 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessageAndStatusTwo) {
         {{"--width", "100000"}, "--width must be between"},
         {{"--scene", "nosuch"}, "unknown scene 'nosuch'; the scenes are: roof, "},
         {{"--scene", "demo", "--autoplay"}, "--autoplay plays these scenes: roof"},
+        {{"--ads", "fill=2"}, "--ads: 'fill=2': expected a value from 0 to 1"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--screenshot"}, "--screenshot"},
     };
