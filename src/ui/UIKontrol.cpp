@@ -470,6 +470,15 @@ eng::Sequence UIKontrol::BarSiraliYazdirAnim(float sure, int miktar, int baslang
     }
 }
 
+void UIKontrol::GetItButon() {
+    if (yenidenYukleniyor_) return;
+    OdulluReklamIste("bar_item", [this] { BarItemAlindi(); });
+}
+
+void UIKontrol::BarItemAlindi() {
+    Devam(false);
+}
+
 // --- helpers ---
 
 int UIKontrol::Level() {

@@ -125,6 +125,8 @@ public:
     void SandikParaYazdirAnim(int paraArtisMiktari);
     void EksiParaYazdirAnim(int paraArtisMiktari);
     eng::Sequence KazancSiraliYazdirAnim(float sure, int miktar, eng::Ref<eng::Text> text);
+    void GetItButon();
+    void BarItemAlindi();
     eng::Sequence BarSiraliYazdirAnim(float sure, int miktar, int baslangic,
                                       eng::Ref<eng::Text> text);
 
