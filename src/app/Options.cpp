@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "app/SceneTable.hpp"
+#include "content/screens/ScreenPreview.hpp"
 
 namespace app {
 namespace {
@@ -18,10 +19,16 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_option("--screen", o.screen,
+                   "show one screen for review (with --screenshot): start, win, lose, shop, "
+                   "rateus, privacy");
 }
 
 // Values the parser accepts but the game cannot use; empty when all is well.
 std::string CheckOptions(const Options& o) {
+    if (!o.screen.empty() && !content::ScreenPreview::IsName(o.screen)) {
+        return "unknown screen '" + o.screen + "'";
+    }
     if (!FindScene(o.scene)) {
         return "unknown scene '" + o.scene + "'";
     }
@@ -46,6 +53,10 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         result.exitCode = cli.exit(e, out, err);
         result.output = out.str() + err.str();
         return result;
+    }
+    // A screen is reviewed over the screens' own scene unless another scene is named.
+    if (!result.options.screen.empty() && cli.count("--scene") == 0) {
+        result.options.scene = "screens";
     }
     if (std::string problem = CheckOptions(result.options); !problem.empty()) {
         result.exitCode = 2;

@@ -17,6 +17,7 @@ struct Options {
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
+    std::string screen;  // a screen to show for review; empty: the scene as it starts
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

@@ -3,6 +3,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
+#include "content/screens/ScreenPreview.hpp"
 
 namespace app {
 
@@ -14,6 +15,11 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
+        {"screens", "the interface's screens over a still roof (--screen picks one)",
+         [](const Options& o) {
+             content::BuildScreenPreviewScene(o.screen.empty() ? "start" : o.screen);
+         },
+         false, false},
     };
     return scenes;
 }

@@ -5,6 +5,7 @@
 #include "app/BotOptions.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "platform/app/UrlOpener.hpp"
 #include "platform/app/WindowHost.hpp"
 #include "platform/log/Log.hpp"
 
@@ -26,6 +27,8 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     }
     host.LoadScene(
         [&] {
+            // A person at the window gets the browser; a screenshot run only records.
+            if (o.screenshot.empty()) eng::UrlOpener::SetMode(eng::UrlOpener::Mode::Launch);
             scene.build(o);
             if (o.autoplay) content::AddAutoplayBot(BotOptions(o, true));
             if (scene.roundLoop && !o.autoplay) content::RoundLoop::Add();

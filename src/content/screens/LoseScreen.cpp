@@ -25,20 +25,22 @@ constexpr float kTeklifSuresi = 0.5f + 1.0f + 3.15f;
 Ref<eng::Animation> Clips(Ref<eng::SceneObject> o, std::initializer_list<clips::ClipRef> list) {
     Ref<eng::Animation> a = o->AddComponent<eng::Animation>();
     a->playAutomatically = false;
-    for (const clips::ClipRef& c : list) a->AddClip(c);
+    for (const clips::ClipRef& c : list)
+        a->AddClip(c);
     return a;
 }
 
 void GameOverBanner(ScreenBuild& b) {
     Ref<eng::RectTransform> r = Box("GameOverBanner", b.root, kTop, Vec2(0.5f, 1.0f),
-                                    Vec2(0.0f, -b.safeTop - 230.0f), Vec2(900.0f, 290.0f));
-    Picture(r, art::Ribbon(eng::Color(0.80f, 0.20f, 0.26f, 1.0f),
-                           eng::Color(0.0f, 0.0f, 0.0f, 0.35f)))
+                                    Vec2(0.0f, -b.safeTop - 270.0f), Vec2(900.0f, 290.0f));
+    Picture(r,
+            art::Ribbon(eng::Color(0.80f, 0.20f, 0.26f, 1.0f), eng::Color(0.0f, 0.0f, 0.0f, 0.35f)))
         ->preserveAspect = false;
     // The banner's first child holds its text.
     Ref<eng::RectTransform> t =
         Box("Yazi", r->transform(), kCentre, kCentre, Vec2(0.0f, 24.0f), Vec2(640.0f, 200.0f));
-    Ref<eng::Text> text = Label(t, "", 76.0f, eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 5.0f);
+    Ref<eng::Text> text =
+        Label(t, "", 76.0f, eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 5.0f);
     text->lineSpacing = 0.95f;
     Ref<eng::Animation> pop = t->gameObject()->AddComponent<eng::Animation>();
     pop->AddClip(clips::WinBannerOlusum());
@@ -48,7 +50,7 @@ void GameOverBanner(ScreenBuild& b) {
 
 void SadGirl(ScreenBuild& b) {
     Ref<eng::RectTransform> r =
-        Box("UzgunKiz", b.root, kCentre, kCentre, Vec2(0.0f, 250.0f), Vec2(330.0f, 412.0f));
+        Box("UzgunKiz", b.root, kCentre, kCentre, Vec2(0.0f, 190.0f), Vec2(330.0f, 412.0f));
     // Arms first so that the body covers the shoulders.
     auto arm = [&](const char* name, float x) {
         Ref<eng::RectTransform> a = Box(name, r->transform(), kCentre, Vec2(0.5f, 1.0f),
@@ -67,7 +69,7 @@ void SadGirl(ScreenBuild& b) {
 
 void Countdown(ScreenBuild& b) {
     Ref<eng::RectTransform> r =
-        Box("LoseCember", b.root, kCentre, kCentre, Vec2(0.0f, -160.0f), Vec2(300.0f));
+        Box("LoseCember", b.root, kCentre, kCentre, Vec2(0.0f, -190.0f), Vec2(290.0f));
     Ref<eng::Image> fill = Picture(r, art::Ring(), palette::kYellow);
     fill->type = eng::ImageType::Filled;
     fill->fillMethod = eng::FillMethod::Radial360;
@@ -95,10 +97,11 @@ void BuildLoseScreen(ScreenBuild& b) {
     SadGirl(b);
     Countdown(b);
 
-    kit::ButtonParts cont = kit::MakeButton(
-        "LoseContinue", b.root, kBottom, Vec2(0.5f, 0.0f), Vec2(0.0f, b.safeBottom + 420.0f),
-        Vec2(680.0f, 210.0f), "CONTINUE", 80.0f, palette::kGreen, palette::kGreenLip);
-    cont.text->rectTransform()->SetAnchoredPosition(Vec2(60.0f, 8.0f));
+    kit::ButtonParts cont = kit::MakeButton("LoseContinue", b.root, kBottom, Vec2(0.5f, 0.0f),
+                                            Vec2(0.0f, b.safeBottom + 420.0f), Vec2(680.0f, 210.0f),
+                                            "CONTINUE", 80.0f, palette::kGreen, palette::kGreenLip);
+    cont.text->rectTransform()->SetAnchoredPosition(Vec2(74.0f, 8.0f));
+    cont.text->fontSize = 72.0f;
     Ref<eng::RectTransform> video = Box("Video", cont.yuz->transform(), Vec2(0.0f, 0.5f),
                                         Vec2(0.0f, 0.5f), Vec2(56.0f, 8.0f), Vec2(120.0f));
     Picture(video, art::VideoIcon());
@@ -133,7 +136,8 @@ void BuildLoseScreen(ScreenBuild& b) {
     breath->playAutomatically = true;
     ui.retryButon = retry.obje;
 
-    for (const auto& o : {ui.uzgunKizObje, ui.loseCember, ui.noThanksObje}) o->SetActive(false);
+    for (const auto& o : {ui.uzgunKizObje, ui.loseCember, ui.noThanksObje})
+        o->SetActive(false);
 }
 
 }  // namespace content

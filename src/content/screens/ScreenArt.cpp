@@ -71,9 +71,8 @@ SpriteRef Ribbon(Color face, Color fold) {
     const Color tail = Darker(face, 0.78f);
     // Tails sit lower than the band and end in a notch.
     p.FillPolygon({Vec2(0, 20), Vec2(130, 20), Vec2(130, 150), Vec2(0, 150), Vec2(44, 85)}, tail);
-    p.FillPolygon({Vec2(w, 20), Vec2(w - 130, 20), Vec2(w - 130, 150), Vec2(w, 150),
-                   Vec2(w - 44, 85)},
-                  tail);
+    p.FillPolygon(
+        {Vec2(w, 20), Vec2(w - 130, 20), Vec2(w - 130, 150), Vec2(w, 150), Vec2(w - 44, 85)}, tail);
     p.FillPolygon({Vec2(90, 20), Vec2(130, 20), Vec2(130, 48)}, fold);
     p.FillPolygon({Vec2(w - 90, 20), Vec2(w - 130, 20), Vec2(w - 130, 48)}, fold);
     p.FillRoundedRect(Vec2(86, 44), Vec2(w - 86, h - 4), 18.0f, Darker(face, 0.6f));
@@ -224,10 +223,10 @@ SpriteRef Shield() {
     constexpr int n = 160;
     auto s = Sprite::Create("shield", n, n);
     SpritePainter p(*s);
-    const std::vector<Vec2> outer{Vec2(80, 6),    Vec2(132, 40), Vec2(140, 128),
-                                  Vec2(80, 152),  Vec2(20, 128), Vec2(28, 40)};
-    const std::vector<Vec2> inner{Vec2(80, 20),   Vec2(122, 48), Vec2(128, 120),
-                                  Vec2(80, 140),  Vec2(32, 120), Vec2(38, 48)};
+    const std::vector<Vec2> outer{Vec2(80, 6),   Vec2(132, 40), Vec2(140, 128),
+                                  Vec2(80, 152), Vec2(20, 128), Vec2(28, 40)};
+    const std::vector<Vec2> inner{Vec2(80, 20),  Vec2(122, 48), Vec2(128, 120),
+                                  Vec2(80, 140), Vec2(32, 120), Vec2(38, 48)};
     p.FillPolygon(outer, Color(0.10f, 0.34f, 0.70f, 1.0f));
     p.FillPolygon(inner, Color(0.26f, 0.62f, 1.0f, 1.0f));
     p.StrokeLine(Vec2(54, 80), Vec2(74, 58), 13.0f, Color(1.0f));

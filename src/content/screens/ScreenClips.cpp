@@ -50,8 +50,6 @@ ClipRef WinBannerOlusum() {
 ClipRef BannerGiris() {
     auto c = AnimationClip::Create("BannerGiris");
     Scale(*c, "Yuz", AnimationCurve{{0.0f, 0.4f}, {0.18f, 1.12f}, {0.3f, 0.96f}, {0.4f, 1.0f}});
-    c->SetCurve("Yuz", "localPosition.y",
-                AnimationCurve{{0.0f, 160.0f}, {0.18f, -10.0f}, {0.4f, 0.0f}});
     return c;
 }
 
@@ -73,11 +71,23 @@ ClipRef UzgunKizKolAnim() {
     auto c = AnimationClip::Create("UzgunKizKolAnim", WrapMode::Loop);
     // Arms hang down at 0; 155 degrees brings the hands to the eyes, where they rub a little.
     c->SetCurve("KolSol", "localEulerAngles.z",
-                AnimationCurve{{0.0f, 0.0f}, {0.35f, 155.0f}, {0.55f, 143.0f}, {0.75f, 157.0f},
-                               {0.95f, 145.0f}, {1.3f, 155.0f}, {1.7f, 0.0f}, {2.2f, 0.0f}});
+                AnimationCurve{{0.0f, 0.0f},
+                               {0.35f, 155.0f},
+                               {0.55f, 143.0f},
+                               {0.75f, 157.0f},
+                               {0.95f, 145.0f},
+                               {1.3f, 155.0f},
+                               {1.7f, 0.0f},
+                               {2.2f, 0.0f}});
     c->SetCurve("KolSag", "localEulerAngles.z",
-                AnimationCurve{{0.0f, 0.0f}, {0.35f, -155.0f}, {0.55f, -143.0f}, {0.75f, -157.0f},
-                               {0.95f, -145.0f}, {1.3f, -155.0f}, {1.7f, 0.0f}, {2.2f, 0.0f}});
+                AnimationCurve{{0.0f, 0.0f},
+                               {0.35f, -155.0f},
+                               {0.55f, -143.0f},
+                               {0.75f, -157.0f},
+                               {0.95f, -145.0f},
+                               {1.3f, -155.0f},
+                               {1.7f, 0.0f},
+                               {2.2f, 0.0f}});
     return c;
 }
 

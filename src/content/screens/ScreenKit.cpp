@@ -57,9 +57,9 @@ Ref<eng::Text> Label(Ref<eng::RectTransform> rect, const std::string& text, floa
     return t;
 }
 
-ButtonParts MakeButton(const std::string& name, Ref<eng::Transform> parent, Vec2 anchor,
-                       Vec2 pivot, Vec2 position, Vec2 size, const std::string& text,
-                       float fontSize, eng::Color face, eng::Color lip) {
+ButtonParts MakeButton(const std::string& name, Ref<eng::Transform> parent, Vec2 anchor, Vec2 pivot,
+                       Vec2 position, Vec2 size, const std::string& text, float fontSize,
+                       eng::Color face, eng::Color lip) {
     ButtonParts b;
     Ref<eng::RectTransform> root = Box(name, parent, anchor, pivot, position, size);
     b.obje = root->gameObject();

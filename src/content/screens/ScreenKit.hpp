@@ -27,8 +27,7 @@ eng::Ref<eng::RectTransform> Box(const std::string& name, eng::Ref<eng::Transfor
 // A child that fills its parent.
 eng::Ref<eng::RectTransform> Fill(const std::string& name, eng::Ref<eng::Transform> parent);
 
-eng::Ref<eng::Image> Picture(eng::Ref<eng::RectTransform> rect,
-                             std::shared_ptr<eng::Sprite> sprite,
+eng::Ref<eng::Image> Picture(eng::Ref<eng::RectTransform> rect, std::shared_ptr<eng::Sprite> sprite,
                              eng::Color color = eng::Color(1.0f), bool sliced = false);
 
 // A label with a dark outline and a drop shadow, the way game titles look.
@@ -47,7 +46,7 @@ struct ButtonParts {
     eng::Ref<eng::Text> text;
 };
 ButtonParts MakeButton(const std::string& name, eng::Ref<eng::Transform> parent, eng::Vec2 anchor,
-                       eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size,
-                       const std::string& text, float fontSize, eng::Color face, eng::Color lip);
+                       eng::Vec2 pivot, eng::Vec2 position, eng::Vec2 size, const std::string& text,
+                       float fontSize, eng::Color face, eng::Color lip);
 
 }  // namespace content::kit

@@ -9,8 +9,8 @@ namespace content {
 struct ScreenSettings {
     std::string storePage;
     std::string privacyPolicy;
-    float safeTop = 110.0f;     // reference units kept free at the top when the device says nothing
-    float safeBottom = 80.0f;   // and at the bottom
+    float safeTop = 110.0f;    // reference units kept free at the top when the device says nothing
+    float safeBottom = 80.0f;  // and at the bottom
     float earningsSeconds = 1.0f;
     float barFillSeconds = 10.0f;
 

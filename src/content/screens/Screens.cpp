@@ -52,8 +52,8 @@ Screens BuildScreens(const ScreenSettings& settings) {
 }
 
 const std::vector<std::string>& PraiseWords() {
-    static const std::vector<std::string> words{"Great!", "Awesome!", "Perfect!", "Nice cut!",
-                                                "Amazing!", "Brutal!", "Slice!"};
+    static const std::vector<std::string> words{"Great!",   "Awesome!", "Perfect!", "Nice cut!",
+                                                "Amazing!", "Brutal!",  "Slice!"};
     return words;
 }
 

@@ -23,10 +23,10 @@ namespace content {
 struct Screens {
     eng::Ref<eng::Canvas> canvas;
     eng::Ref<game::UIKontrol> ui;
-    eng::Ref<eng::SceneObject> levelBar;      // the level progress bar's block
-    eng::Ref<eng::Text> levelText;            // its level number
-    eng::Ref<eng::SceneObject> levelFill;     // its fill image
-    eng::Ref<eng::SceneObject> shopPanel;     // where the shop's contents go
+    eng::Ref<eng::SceneObject> levelBar;   // the level progress bar's block
+    eng::Ref<eng::Text> levelText;         // its level number
+    eng::Ref<eng::SceneObject> levelFill;  // its fill image
+    eng::Ref<eng::SceneObject> shopPanel;  // where the shop's contents go
 };
 
 // Builds the canvas and the screens, wires the screen controller and, when the scene has a level

@@ -1,3 +1,4 @@
+#include "content/screens/NextLevelLabel.hpp"
 #include "content/screens/ScreenArt.hpp"
 #include "content/screens/ScreenClips.hpp"
 #include "content/screens/ScreenKit.hpp"
@@ -24,9 +25,8 @@ namespace {
 
 // Level number in a disc, a track with the stage fill, and the next level's disc.
 void LevelBar(ScreenBuild& b) {
-    Ref<eng::RectTransform> bar =
-        Box("LevelBar", b.root, kTop, Vec2(0.5f, 1.0f), Vec2(0.0f, -b.safeTop - 140.0f),
-            Vec2(560.0f, 96.0f));
+    Ref<eng::RectTransform> bar = Box("LevelBar", b.root, kTop, Vec2(0.5f, 1.0f),
+                                      Vec2(0.0f, -b.safeTop - 140.0f), Vec2(560.0f, 96.0f));
     b.out.levelBar = bar->gameObject();
     Ref<eng::RectTransform> track =
         Box("Iz", bar->transform(), kCentre, kCentre, Vec2(0.0f), Vec2(420.0f, 44.0f));
@@ -53,8 +53,9 @@ void LevelBar(ScreenBuild& b) {
     b.out.levelText = disc("Simdiki", -232.0f, palette::kOrange);
     const int level = game::UIKontrol::Level();
     b.out.levelText->text = std::to_string(level);
-    disc("Sonraki", 232.0f, eng::Color(0.45f, 0.48f, 0.62f, 1.0f))->text =
-        std::to_string(level + 1);
+    Ref<eng::Text> next = disc("Sonraki", 232.0f, eng::Color(0.45f, 0.48f, 0.62f, 1.0f));
+    next->text = std::to_string(static_cast<long long>(level) + 1);
+    next->gameObject()->AddComponent<NextLevelLabel>()->current = b.out.levelText;
 }
 
 void CoinDisplay(ScreenBuild& b) {
@@ -62,13 +63,11 @@ void CoinDisplay(ScreenBuild& b) {
                                        Vec2(-30.0f, -b.safeTop), Vec2(250.0f, 96.0f));
     Picture(pill, art::Pill(), eng::Color(0.05f, 0.04f, 0.14f, 0.72f), true);
     b.ui.paraObje = pill->gameObject();
-    Ref<eng::RectTransform> coin =
-        Box("Ikon", pill->transform(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f), Vec2(-6.0f, 0.0f),
-            Vec2(104.0f));
+    Ref<eng::RectTransform> coin = Box("Ikon", pill->transform(), Vec2(0.0f, 0.5f),
+                                       Vec2(0.0f, 0.5f), Vec2(-6.0f, 0.0f), Vec2(104.0f));
     Picture(coin, art::Coin());
-    Ref<eng::RectTransform> text =
-        Box("Miktar", pill->transform(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f), Vec2(-26.0f, 2.0f),
-            Vec2(140.0f, 80.0f));
+    Ref<eng::RectTransform> text = Box("Miktar", pill->transform(), Vec2(1.0f, 0.5f),
+                                       Vec2(1.0f, 0.5f), Vec2(-26.0f, 2.0f), Vec2(140.0f, 80.0f));
     b.ui.paraText = Label(text, "0", 50.0f, eng::Color(1.0f), eng::TextAnchor::MiddleRight, 3.0f);
 }
 
@@ -90,25 +89,23 @@ void StartButton(ScreenBuild& b) {
     Picture(hand, art::Hand());
     Ref<eng::Animation> tap = hand->gameObject()->AddComponent<eng::Animation>();
     auto clip = eng::AnimationClip::Create("ElDokun", eng::WrapMode::Loop);
-    const eng::AnimationCurve press{{0.0f, 1.0f}, {0.35f, 0.86f}, {0.5f, 0.86f}, {0.9f, 1.0f},
-                                    {1.2f, 1.0f}};
+    const eng::AnimationCurve press{
+        {0.0f, 1.0f}, {0.35f, 0.86f}, {0.5f, 0.86f}, {0.9f, 1.0f}, {1.2f, 1.0f}};
     clip->SetCurve("", "localScale.x", press);
     clip->SetCurve("", "localScale.y", press);
     tap->AddClip(clip);
     tap->SetClip(clip);
 
-    Ref<eng::RectTransform> hint =
-        Box("TapToStart", area->transform(), kBottom, kCentre, Vec2(0.0f, 110.0f),
-            Vec2(820.0f, 150.0f));
+    Ref<eng::RectTransform> hint = Box("TapToStart", area->transform(), kBottom, kCentre,
+                                       Vec2(0.0f, 110.0f), Vec2(820.0f, 150.0f));
     Label(hint, "TAP TO START", 104.0f, eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 6.0f);
     hint->gameObject()->AddComponent<game::TapToStart>();
 }
 
 void ShopButton(ScreenBuild& b) {
-    kit::ButtonParts shop =
-        kit::MakeButton("MarketAcButon", b.root, kBottomLeft, Vec2(0.0f, 0.0f),
-                        Vec2(44.0f, b.safeBottom + 120.0f), Vec2(210.0f, 210.0f), "", 0.0f,
-                        palette::kBlue, palette::kBlueLip);
+    kit::ButtonParts shop = kit::MakeButton(
+        "MarketAcButon", b.root, kBottomLeft, Vec2(0.0f, 0.0f), Vec2(44.0f, b.safeBottom + 120.0f),
+        Vec2(210.0f, 210.0f), "", 0.0f, palette::kBlue, palette::kBlueLip);
     Ref<eng::RectTransform> icon =
         Box("Ikon", shop.yuz->transform(), kCentre, kCentre, Vec2(0.0f, 22.0f), Vec2(130.0f));
     Picture(icon, art::ShopBag());
@@ -121,8 +118,8 @@ void ShopButton(ScreenBuild& b) {
     b.ui.marketAcButon = shop.obje;
 
     // The badge rides on the button's corner and shows when something is affordable.
-    Ref<eng::RectTransform> badge = Box("Unlem", shop.obje->transform(), Vec2(1.0f, 1.0f),
-                                        kCentre, Vec2(-16.0f, -16.0f), Vec2(84.0f));
+    Ref<eng::RectTransform> badge = Box("Unlem", shop.obje->transform(), Vec2(1.0f, 1.0f), kCentre,
+                                        Vec2(-16.0f, -16.0f), Vec2(84.0f));
     Picture(badge, art::Badge());
     Ref<eng::Animation> pulse = badge->gameObject()->AddComponent<eng::Animation>();
     auto clip = eng::AnimationClip::Create("UnlemNabiz", eng::WrapMode::Loop);

@@ -24,7 +24,8 @@ namespace {
 Ref<eng::Animation> Clips(Ref<eng::SceneObject> o, std::initializer_list<clips::ClipRef> list) {
     Ref<eng::Animation> a = o->AddComponent<eng::Animation>();
     a->playAutomatically = false;
-    for (const clips::ClipRef& c : list) a->AddClip(c);
+    for (const clips::ClipRef& c : list)
+        a->AddClip(c);
     return a;
 }
 
@@ -32,12 +33,12 @@ Ref<eng::Animation> Clips(Ref<eng::SceneObject> o, std::initializer_list<clips::
 Ref<eng::SceneObject> Banner(ScreenBuild& b, const char* name, eng::Color face,
                              Ref<eng::Text>& text) {
     Ref<eng::RectTransform> r = Box(name, b.root, kTop, Vec2(0.5f, 1.0f),
-                                    Vec2(0.0f, -b.safeTop - 230.0f), Vec2(900.0f, 290.0f));
+                                    Vec2(0.0f, -b.safeTop - 270.0f), Vec2(900.0f, 290.0f));
     Ref<eng::RectTransform> yuz = kit::Fill("Yuz", r->transform());
     Picture(yuz, art::Ribbon(face, eng::Color(0.0f, 0.0f, 0.0f, 0.35f)), eng::Color(1.0f), false)
         ->preserveAspect = false;
-    Ref<eng::RectTransform> t = Box("Yazi", yuz->transform(), kCentre, kCentre,
-                                    Vec2(0.0f, 24.0f), Vec2(640.0f, 200.0f));
+    Ref<eng::RectTransform> t =
+        Box("Yazi", yuz->transform(), kCentre, kCentre, Vec2(0.0f, 24.0f), Vec2(640.0f, 200.0f));
     text = Label(t, "", 76.0f, eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 5.0f);
     text->lineSpacing = 0.95f;
     Ref<eng::Animation> a = Clips(r->gameObject(), {clips::BannerGiris()});
@@ -49,8 +50,7 @@ Ref<eng::SceneObject> Banner(ScreenBuild& b, const char* name, eng::Color face,
 // A dark pill with an icon on the left and a number.
 Ref<eng::Text> Counter(ScreenBuild& b, const char* name, Vec2 position, art::SpriteRef icon,
                        Ref<eng::SceneObject>& obje) {
-    Ref<eng::RectTransform> r =
-        Box(name, b.root, kCentre, kCentre, position, Vec2(390.0f, 130.0f));
+    Ref<eng::RectTransform> r = Box(name, b.root, kCentre, kCentre, position, Vec2(390.0f, 130.0f));
     Ref<eng::RectTransform> yuz = kit::Fill("Yuz", r->transform());
     Picture(yuz, art::Pill(), eng::Color(0.05f, 0.04f, 0.14f, 0.75f), true);
     Ref<eng::RectTransform> i = Box("Ikon", yuz->transform(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
@@ -68,14 +68,14 @@ void RewardBar(ScreenBuild& b) {
     Ref<eng::RectTransform> r =
         Box("Bar", b.root, kCentre, kCentre, Vec2(0.0f, -40.0f), Vec2(840.0f, 230.0f));
     Ref<eng::RectTransform> yuz = kit::Fill("Yuz", r->transform());
-    Picture(yuz, art::Panel(eng::Color(0.20f, 0.22f, 0.44f, 1.0f), palette::kInk),
-            eng::Color(1.0f), true);
+    Picture(yuz, art::Panel(eng::Color(0.20f, 0.22f, 0.44f, 1.0f), palette::kInk), eng::Color(1.0f),
+            true);
     Clips(r->gameObject(), {clips::KuculerekYokOlma()});
     ui.barObje = r->gameObject();
 
-    Ref<eng::RectTransform> caption = Box("Baslik", yuz->transform(), Vec2(0.5f, 1.0f),
-                                          Vec2(0.5f, 1.0f), Vec2(90.0f, -22.0f),
-                                          Vec2(560.0f, 60.0f));
+    Ref<eng::RectTransform> caption =
+        Box("Baslik", yuz->transform(), Vec2(0.5f, 1.0f), Vec2(0.5f, 1.0f), Vec2(90.0f, -22.0f),
+            Vec2(560.0f, 60.0f));
     Label(caption, "NEW WEAPON", 46.0f, palette::kCream, eng::TextAnchor::MiddleCenter, 3.0f);
 
     Ref<eng::RectTransform> iconBack = Box("IkonZemin", yuz->transform(), Vec2(0.0f, 0.5f),
@@ -85,9 +85,8 @@ void RewardBar(ScreenBuild& b) {
     icon->SetSizeDelta(Vec2(-30.0f));
     ui.barItemImage = Picture(icon, art::BladeIcon(eng::Color(0.75f, 0.85f, 1.0f, 1.0f)));
 
-    Ref<eng::RectTransform> track = Box("Iz", yuz->transform(), Vec2(0.0f, 0.5f),
-                                        Vec2(0.0f, 0.5f), Vec2(220.0f, -26.0f),
-                                        Vec2(580.0f, 76.0f));
+    Ref<eng::RectTransform> track = Box("Iz", yuz->transform(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
+                                        Vec2(220.0f, -26.0f), Vec2(580.0f, 76.0f));
     Picture(track, art::Pill(), palette::kInk, true);
     Ref<eng::RectTransform> fill = Box("BarItemFill", track->transform(), Vec2(0.0f, 0.5f),
                                        Vec2(0.0f, 0.5f), Vec2(8.0f, 0.0f), Vec2(564.0f, 60.0f));
@@ -153,9 +152,9 @@ void BuildWinScreen(ScreenBuild& b) {
         a->AddClip(clips::WinBannerOlusum());
     }
 
-    ui.oldurulenAdamMiktari = Counter(b, "OldurulenAdam", Vec2(-215.0f, 330.0f), art::Skull(),
-                                      ui.oldurulenAdamObje);
-    ui.kazancText = Counter(b, "Kazanc", Vec2(215.0f, 330.0f), art::Coin(), ui.kazancObje);
+    ui.oldurulenAdamMiktari =
+        Counter(b, "OldurulenAdam", Vec2(-210.0f, 300.0f), art::Skull(), ui.oldurulenAdamObje);
+    ui.kazancText = Counter(b, "Kazanc", Vec2(210.0f, 300.0f), art::Coin(), ui.kazancObje);
     ui.kazancDolmaSuresi = b.settings.earningsSeconds;
     ui.barDolmaSuresi = b.settings.barFillSeconds;
     RewardBar(b);
@@ -187,9 +186,9 @@ void BuildWinScreen(ScreenBuild& b) {
 
     Ref<eng::RectTransform> loseIt = Box("LoseIt", b.root, kBottom, Vec2(0.5f, 0.0f),
                                          Vec2(0.0f, b.safeBottom + 230.0f), Vec2(460.0f, 110.0f));
-    Ref<eng::Text> loseText = Label(loseIt, "No, thanks", 60.0f,
-                                    eng::Color(1.0f, 1.0f, 1.0f, 0.85f),
-                                    eng::TextAnchor::MiddleCenter, 3.0f);
+    Ref<eng::Text> loseText =
+        Label(loseIt, "No, thanks", 60.0f, eng::Color(1.0f, 1.0f, 1.0f, 0.85f),
+              eng::TextAnchor::MiddleCenter, 3.0f);
     loseText->raycastTarget = true;
     Ref<eng::Button> loseButton = loseIt->gameObject()->AddComponent<eng::Button>();
     loseButton->targetGraphic = loseText;

@@ -63,8 +63,8 @@ void BuildShopFrame(ScreenBuild& b) {
     Ref<eng::RectTransform> shop =
         Box("Market", b.root, kCentre, kCentre, Vec2(0.0f, -90.0f), Vec2(1000.0f, 1714.286f));
     ui.marketObje = shop->gameObject();
-    Ref<eng::RectTransform> back =
-        Box("MarketArkaplan", shop->transform(), kCentre, kCentre, Vec2(0.0f), Vec2(1000.0f, 1714.286f));
+    Ref<eng::RectTransform> back = Box("MarketArkaplan", shop->transform(), kCentre, kCentre,
+                                       Vec2(0.0f), Vec2(1000.0f, 1714.286f));
     Picture(back, art::Panel(eng::Color(0.16f, 0.18f, 0.38f, 1.0f), palette::kInk),
             eng::Color(1.0f), true)
         ->raycastTarget = true;
@@ -99,21 +99,20 @@ void BuildRateUsWindow(ScreenBuild& b) {
     Ref<eng::RectTransform> root =
         Box("RateUs", b.root, kCentre, kCentre, Vec2(0.0f, 40.0f), Vec2(860.0f, 860.0f));
     ui.rateUsObje = root->gameObject();
-    Ref<eng::RectTransform> panel = WindowPanel("Pencere", root->transform(), Vec2(860.0f, 860.0f),
-                                                "RATE US");
+    Ref<eng::RectTransform> panel =
+        WindowPanel("Pencere", root->transform(), Vec2(860.0f, 860.0f), "RATE US");
     Body(panel->transform(), "Enjoying the game?\nTap a star to rate it!", Vec2(0.0f, 190.0f),
          Vec2(720.0f, 170.0f), 50.0f);
 
     ui.kapaliYildiz = art::StarOff();
     ui.acikYildiz = art::StarOn();
-    Ref<eng::RectTransform> stars =
-        Box("Yildizlar", panel->transform(), kCentre, kCentre, Vec2(0.0f, 10.0f),
-            Vec2(740.0f, 150.0f));
+    Ref<eng::RectTransform> stars = Box("Yildizlar", panel->transform(), kCentre, kCentre,
+                                        Vec2(0.0f, 10.0f), Vec2(740.0f, 150.0f));
     ui.yildizKonteyner = stars->transform();
     for (int i = 0; i < 5; ++i) {
-        Ref<eng::RectTransform> s = Box("Yildiz" + std::to_string(i + 1), stars->transform(),
-                                        kCentre, kCentre, Vec2(-296.0f + 148.0f * i, 0.0f),
-                                        Vec2(140.0f));
+        Ref<eng::RectTransform> s =
+            Box("Yildiz" + std::to_string(i + 1), stars->transform(), kCentre, kCentre,
+                Vec2(-296.0f + 148.0f * i, 0.0f), Vec2(140.0f));
         Ref<eng::Image> image = Picture(s, ui.kapaliYildiz);
         image->raycastTarget = true;
         Ref<eng::Button> button = s->gameObject()->AddComponent<eng::Button>();
@@ -123,9 +122,9 @@ void BuildRateUsWindow(ScreenBuild& b) {
         });
     }
 
-    kit::ButtonParts rate = kit::MakeButton("RateButon", panel->transform(), kCentre, kCentre,
-                                            Vec2(0.0f, -230.0f), Vec2(520.0f, 180.0f), "RATE",
-                                            76.0f, palette::kGreen, palette::kGreenLip);
+    kit::ButtonParts rate =
+        kit::MakeButton("RateButon", panel->transform(), kCentre, kCentre, Vec2(0.0f, -230.0f),
+                        Vec2(520.0f, 180.0f), "RATE", 76.0f, palette::kGreen, palette::kGreenLip);
     rate.button->onClick().AddListener([u = Ref<game::UIKontrol>(&ui)] {
         if (u) u->RateUs();
     });
@@ -151,21 +150,21 @@ void BuildPrivacyNotice(ScreenBuild& b) {
     (void)dim;
     Ref<eng::RectTransform> panel =
         WindowPanel("Pencere", root->transform(), Vec2(860.0f, 1080.0f), "PRIVACY");
-    Ref<eng::RectTransform> emblem = Box("Amblem", panel->transform(), kCentre, kCentre,
-                                         Vec2(0.0f, 250.0f), Vec2(190.0f));
+    Ref<eng::RectTransform> emblem =
+        Box("Amblem", panel->transform(), kCentre, kCentre, Vec2(0.0f, 250.0f), Vec2(190.0f));
     Picture(emblem, art::Shield());
     Body(panel->transform(),
          "We use your data to show ads and to measure and improve the game. "
          "Tap Accept to agree to this use.",
          Vec2(0.0f, -10.0f), Vec2(720.0f, 300.0f), 44.0f);
 
-    Ref<eng::RectTransform> link = Box("Link", panel->transform(), kCentre, kCentre,
-                                       Vec2(0.0f, -205.0f), Vec2(520.0f, 80.0f));
+    Ref<eng::RectTransform> link =
+        Box("Link", panel->transform(), kCentre, kCentre, Vec2(0.0f, -205.0f), Vec2(520.0f, 80.0f));
     Ref<eng::Text> linkText = Label(link, "Read our Privacy Policy", 44.0f, palette::kBlueLip,
                                     eng::TextAnchor::MiddleCenter, 0.0f);
     linkText->raycastTarget = true;
-    Ref<eng::RectTransform> underline = Box("Cizgi", link->transform(), kBottom, kBottom,
-                                            Vec2(0.0f, 8.0f), Vec2(500.0f, 5.0f));
+    Ref<eng::RectTransform> underline =
+        Box("Cizgi", link->transform(), kBottom, kBottom, Vec2(0.0f, 8.0f), Vec2(500.0f, 5.0f));
     Picture(underline, nullptr, palette::kBlueLip);
     Ref<eng::Button> linkButton = link->gameObject()->AddComponent<eng::Button>();
     linkButton->targetGraphic = linkText;
@@ -173,9 +172,9 @@ void BuildPrivacyNotice(ScreenBuild& b) {
         if (u) u->GDPR_UrlGit();
     });
 
-    kit::ButtonParts accept = kit::MakeButton("Accept", panel->transform(), kCentre, kCentre,
-                                              Vec2(0.0f, -370.0f), Vec2(560.0f, 190.0f), "ACCEPT",
-                                              76.0f, palette::kGreen, palette::kGreenLip);
+    kit::ButtonParts accept =
+        kit::MakeButton("Accept", panel->transform(), kCentre, kCentre, Vec2(0.0f, -370.0f),
+                        Vec2(560.0f, 190.0f), "ACCEPT", 76.0f, palette::kGreen, palette::kGreenLip);
     accept.button->onClick().AddListener([u = Ref<game::UIKontrol>(&ui)] {
         if (u) u->GDPR_Accept();
     });
