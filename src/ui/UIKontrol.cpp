@@ -4,7 +4,17 @@
 #include <climits>
 #include <cmath>
 
+#include "camera/CamJumpKontrol.hpp"
 #include "core/Anahtarlar.hpp"
+#include "core/GameControl.hpp"
+#include "enemies/CamOlumTrig.hpp"
+#include "platform/ads/AdSdk.hpp"
+#include "services/AnalitikScript.hpp"
+#include "services/OdulluReklamScript.hpp"
+#include "services/ReklamScript.hpp"
+#include "ui/Market.hpp"
+#include "ui/Urun.hpp"
+#include "ui/UrunIslemleri.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/anim/Animation.hpp"
@@ -406,7 +416,11 @@ void UIKontrol::GDPR_Accept() {
     RizaBildir();
 }
 
-void UIKontrol::Optimizasyon() {}
+void UIKontrol::Optimizasyon() {
+    if (eng::Ref<SilahSistem> sistem = eng::FindObjectOfType<SilahSistem>()) {
+        sistem->SilahlariBosalt();
+    }
+}
 
 // --- coins ---
 
@@ -506,51 +520,117 @@ namespace game {
 
 // --- other subsystems ---
 
+namespace {
+
+// One line for a step that could not run, naming the step and why.
+void Atla(const char* adim, const char* neden) {
+    eng::Log::Warning(std::string("UIKontrol: ") + adim + " skipped: " + neden);
+}
+
+}  // namespace
+
+// The level builder's name and difficulty of this level arrive with the level builder.
+std::string UIKontrol::BolumIsim() {
+    return {};
+}
+
+int UIKontrol::BolumDiff() {
+    return 0;
+}
+
 int UIKontrol::DusmanAdet() {
     return LevelGosterge::lg ? LevelGosterge::lg->mevcutDusmanAdet : 0;
 }
 
-void UIKontrol::KameraYolaCikar() {}
+void UIKontrol::KameraYolaCikar() {
+    if (eng::Ref<CamJumpKontrol> kontrol = eng::FindObjectOfType<CamJumpKontrol>()) {
+        kontrol->CamYeniPosGecDirekt();
+    } else {
+        Atla("the camera's start", "no stage controller in the scene");
+    }
+}
 
 void UIKontrol::LevelBaslangicEventi() {
-    eng::Log::Info("level start: Level " + std::to_string(Level()) + ", Count " +
-                   std::to_string(Kayit().GetInt(Anahtarlar::Count)));
+    AnalitikScript::LevelStarted(Level(), BolumIsim(), Kayit().GetInt(Anahtarlar::Count),
+                                 BolumDiff());
 }
 
 void UIKontrol::LevelBitisEventi(const std::string& sonuc, int sure) {
     gonderilenBitis = LevelBitis{sonuc, yenidenDogdu ? 1 : 0, sure, Ilerleme()};
-    eng::Log::Info("level finish: " + sonuc + ", continue " +
-                   std::to_string(gonderilenBitis->devam) + ", time " + std::to_string(sure) +
-                   ", progress " + std::to_string(gonderilenBitis->ilerleme));
+    AnalitikScript::LevelFinished(Level(), BolumIsim(), Kayit().GetInt(Anahtarlar::Count),
+                                  BolumDiff(), gonderilenBitis->devam, sonuc, sure,
+                                  gonderilenBitis->ilerleme);
 }
 
 void UIKontrol::RateUsEventi(int puan) {
     gonderilenPuanlar.push_back(puan);
-    eng::Log::Info("rate us: " + std::to_string(puan));
+    AnalitikScript::RateUs(puan);
 }
 
 void UIKontrol::ReklamlaDevam(std::function<void()> sonra) {
-    sonra();
+    ReklamScript::ReklamGoster(std::move(sonra));
 }
 
 void UIKontrol::OdulluReklamIste(const std::string& yer, std::function<void()> odul) {
-    (void)odul;
-    eng::Log::Info("UIKontrol: no rewarded advert ready for \"" + yer + "\"");
+    GameControl* gc = GameControl::gc.get();
+    OdulluReklamScript* odullu = gc != nullptr ? gc->odulluReklamScript.get() : nullptr;
+    if (odullu == nullptr) {
+        Atla("the rewarded advert", "no rewarded-advert controller");
+        return;
+    }
+    odullu->OdulluReklam(std::move(odul), yer);
 }
 
-void UIKontrol::RizaBildir() {}
+void UIKontrol::RizaBildir() {
+    eng::AdSdk::Current().SetHasUserConsent(true);
+}
 
-void UIKontrol::MarketKur() {}
+void UIKontrol::MarketKur() {
+    Market* m = market.get();
+    if (m == nullptr) {
+        Atla("the shop's set-up", "no shop in the scene");
+        return;
+    }
+    auto& k = Kayit();
+    Urun* varsayilan = m->varsayilanSilah.get();
+    if (!ilkOturum && varsayilan != nullptr && !k.HasKey(varsayilan->N())) {
+        m->EskiOyuncuAyari();
+    } else if (ilkOturum) {
+        m->IlkOturumAyari();
+    }
+    if (!m->kullanilanSilah && varsayilan != nullptr) {
+        m->kullanilanSilah = m->varsayilanSilah;
+        UrunIslemleri::Kullan(m->varsayilanSilah);
+        m->SilahOnizle(m->varsayilanSilah);
+    }
+    Goster(m->rareBolumu, false);
+    Goster(m->epicBolumu, false);
+    if (m->commonButon) m->MarketButon(m->commonButon);
+    m->FiyatTextlerYazdir();
+    m->SatinAlmaButonuKapanmaAyari();
+}
 
 void UIKontrol::KesimTrigAyarla(bool acik) {
     (void)acik;
 }
 
-void UIKontrol::NoThanksOlmus() {}
+void UIKontrol::NoThanksOlmus() {
+    if (CamOlumTrig* ct = CamOlumTrig::ct.get()) {
+        ct->NoThanksOlmus();
+    } else {
+        Atla("the fall after the offer", "no death trigger in the scene");
+    }
+}
 
 void UIKontrol::VideoluRespawn() {
-    basladi = true;
-    yenidenDogdu = true;
+    if (CamOlumTrig* ct = CamOlumTrig::ct.get()) {
+        ct->VideoluRespawn();
+    } else {
+        // Without the trigger there are no enemies to clear: play simply resumes.
+        Atla("clearing the stage on continue", "no death trigger in the scene");
+        basladi = true;
+        yenidenDogdu = true;
+    }
 }
 
 }  // namespace game

@@ -20,6 +20,9 @@ class Text;
 
 namespace game {
 
+class Market;
+class Urun;
+
 // The screen controller of the level scene: start, win and lose screens, continue and retry,
 // the shop window's frame, the rate-us window, the privacy notice, the coin counters and the
 // reward bar.
@@ -51,6 +54,7 @@ public:
     eng::Ref<eng::SceneObject> marketObje, marketAcButon, marketKapaButon, marketArkaplan;
     eng::Ref<eng::SceneObject> paraObje;
     eng::Ref<eng::SceneObject> marketAcButonUnlemi;
+    eng::Ref<Market> market;
     eng::Ref<eng::SceneObject> rateUsObje;
     eng::Ref<eng::Transform> yildizKonteyner;
     std::shared_ptr<eng::Sprite> kapaliYildiz, acikYildiz;
@@ -84,6 +88,10 @@ public:
     eng::Ref<eng::SceneObject> barItemOnizlemeObje;
     eng::Ref<eng::Image> barItemOnizlemeImage;
     eng::Ref<eng::SceneObject> moneyChestText;
+    // Epic products in shop order (the shop's set-up gives the first six their advert targets)
+    // and the six reward-bar products in the order they are earned.
+    std::vector<eng::Ref<Urun>> epicUrunList;
+    std::vector<eng::Ref<Urun>> barUrunList;
 
     // The last level-finish report of this level, if one was sent.
     std::optional<LevelBitis> gonderilenBitis;
@@ -169,6 +177,8 @@ private:
     void ParaGoster(int deger);
     void LoseBannerYaz();
     static int DusmanAdet();
+    static std::string BolumIsim();
+    static int BolumDiff();
 
     bool baslaBasildi_ = false;
     bool devamEdildi_ = false;
