@@ -7,16 +7,10 @@
 #include "camera/CamJumpKontrol.hpp"
 #include "core/Anahtarlar.hpp"
 #include "core/GameControl.hpp"
-#include "enemies/CamOlumTrig.hpp"
-#include "platform/ads/AdSdk.hpp"
-#include "services/AnalitikScript.hpp"
-#include "services/OdulluReklamScript.hpp"
-#include "services/ReklamScript.hpp"
-#include "ui/Market.hpp"
-#include "ui/Urun.hpp"
-#include "ui/UrunIslemleri.hpp"
 #include "core/UzantiMetotlar.hpp"
+#include "enemies/CamOlumTrig.hpp"
 #include "levels/LevelGosterge.hpp"
+#include "platform/ads/AdSdk.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/app/UrlOpener.hpp"
@@ -28,7 +22,13 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "services/AnalitikScript.hpp"
+#include "services/OdulluReklamScript.hpp"
+#include "services/ReklamScript.hpp"
+#include "ui/Market.hpp"
 #include "ui/SilahSistem.hpp"
+#include "ui/Urun.hpp"
+#include "ui/UrunIslemleri.hpp"
 
 namespace game {
 
@@ -167,12 +167,19 @@ eng::Sequence UIKontrol::WinDuzenAnim() {
     }
     co_await eng::WaitSeconds{0.5f};
 
+    if (Urun* urun = BarItemCikti()) {
+        BarAyar(*urun);
+        Goster(barObje, true);
+        co_await eng::WaitSeconds{0.5f};
+    }
+
     Goster(oldurulenAdamObje, true);
     Goster(kazancObje, true);
     StartSequence(KazancSiraliYazdirAnim(kazancDolmaSuresi, adet, kazancText));
     co_await eng::WaitSeconds{0.5f};
 
     Goster(devamButon, true);
+    if (Urun* urun = BarItemCikti()) BarItemDoldur(*urun);
 }
 
 void UIKontrol::Devam(bool reklamli) {
@@ -482,15 +489,6 @@ eng::Sequence UIKontrol::BarSiraliYazdirAnim(float sure, int miktar, int baslang
         if (text) text->text = Yazi("", baslangic + i, "%");
         co_await eng::WaitSeconds{adim};
     }
-}
-
-void UIKontrol::GetItButon() {
-    if (yenidenYukleniyor_) return;
-    OdulluReklamIste("bar_item", [this] { BarItemAlindi(); });
-}
-
-void UIKontrol::BarItemAlindi() {
-    Devam(false);
 }
 
 // --- helpers ---

@@ -133,8 +133,14 @@ public:
     void SandikParaYazdirAnim(int paraArtisMiktari);
     void EksiParaYazdirAnim(int paraArtisMiktari);
     eng::Sequence KazancSiraliYazdirAnim(float sure, int miktar, eng::Ref<eng::Text> text);
+    Urun* BarItemCikti() const;
+    void BarAyar(Urun& urun);
+    void BarItemDoldur(Urun& urun);
+    eng::Sequence BarItemiAcAnim();
     void GetItButon();
     void BarItemAlindi();
+    // The product the bar is filling towards, once BarAyar has run.
+    const eng::Ref<Urun>& barAlinacakUrunu() const { return barAlinacakUrun; }
     eng::Sequence BarSiraliYazdirAnim(float sure, int miktar, int baslangic,
                                       eng::Ref<eng::Text> text);
 
@@ -180,6 +186,10 @@ private:
     static std::string BolumIsim();
     static int BolumDiff();
 
+    // The level-to-go of a bar product: the bar is used while 0..4 levels remain.
+    static bool BarKullanilir(const Urun& urun, int& kalan);
+
+    eng::Ref<Urun> barAlinacakUrun;
     bool baslaBasildi_ = false;
     bool devamEdildi_ = false;
     bool teklifAcik_ = false;

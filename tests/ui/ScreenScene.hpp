@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -23,8 +24,11 @@ class ScreenScene {
 public:
     static constexpr int kDusman = 4;
 
+    using Ek = std::function<void(content::Screens&)>;
+
     explicit ScreenScene(std::initializer_list<std::pair<const char*, int>> kayitlar = {},
-                         int genislik = 540, int yukseklik = 1170) {
+                         int genislik = 540, int yukseklik = 1170, Ek ek = {})
+        : ek_(std::move(ek)) {
         auto& k = depo_.kayit();
         // A returning player who has accepted the notice, unless the test says otherwise.
         k.SetInt(game::Anahtarlar::Level, 1);
@@ -60,8 +64,10 @@ private:
         ayar.earningsSeconds = 1.0f;
         ayar.barFillSeconds = 2.0f;
         screens_ = content::BuildScreens(ayar);
+        if (ek_) ek_(screens_);
     }
 
+    Ek ek_;
     core_test::GeciciKayit depo_;
     eng::HeadlessHost host_;
     content::Screens screens_;

@@ -24,13 +24,23 @@ ScreenSettings ScreenSettings::Load() {
     s.privacyPolicy = Address(links["privacyPolicy"]);
 
     const eng::DataNode screens = eng::DataFiles::Load("screens.json");
-    screens.OnlyKeys({"safeMargin", "earningsSeconds", "barFillSeconds"});
+    screens.OnlyKeys({"safeMargin", "earningsSeconds", "barFillSeconds", "rewardBarLevels"});
     const eng::DataNode margin = screens["safeMargin"];
     margin.OnlyKeys({"top", "bottom"});
     s.safeTop = margin["top"].Float(0.0f, 400.0f);
     s.safeBottom = margin["bottom"].Float(0.0f, 400.0f);
     s.earningsSeconds = screens["earningsSeconds"].Float(0.05f, 10.0f);
     s.barFillSeconds = screens["barFillSeconds"].Float(0.05f, 30.0f);
+    const eng::DataNode levels = screens["rewardBarLevels"];
+    if (!levels.IsArray() || levels.size() != 6) levels.Fail("expected six levels");
+    s.rewardBarLevels.clear();
+    for (const eng::DataNode& level : levels.Items()) {
+        const int value = level.Int(1, 100000);
+        if (!s.rewardBarLevels.empty() && value <= s.rewardBarLevels.back()) {
+            level.Fail("expected a level above the one before it");
+        }
+        s.rewardBarLevels.push_back(value);
+    }
     return s;
 }
 

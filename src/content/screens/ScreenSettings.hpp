@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace content {
 
@@ -13,6 +14,8 @@ struct ScreenSettings {
     float safeBottom = 80.0f;  // and at the bottom
     float earningsSeconds = 1.0f;
     float barFillSeconds = 10.0f;
+    // The level whose win completes each of the six reward-bar products, in order.
+    std::vector<int> rewardBarLevels{5, 10, 15, 20, 30, 40};
 
     // Both files; a DataError names the file and the field on a bad value, and an address that
     // is not http(s) is refused there.

@@ -6,12 +6,41 @@
 #include "levels/LevelGosterge.hpp"
 #include "platform/device/SafeArea.hpp"
 #include "platform/device/Screen.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Text.hpp"
+#include "ui/Market.hpp"
 #include "ui/UIKontrol.hpp"
+#include "ui/Urun.hpp"
 
 namespace content {
+
+namespace {
+
+// The epic products beyond the first six (those the shop unlocks by adverts) are earned
+// through the reward bar.
+void AssignRewardBarProducts(game::UIKontrol& ui, const std::vector<int>& levels) {
+    if (!ui.barUrunList.empty()) return;
+    const std::size_t n = levels.size();
+    if (ui.epicUrunList.size() < n) {
+        eng::Log::Warning("screens: the shop has " + std::to_string(ui.epicUrunList.size()) +
+                          " epic products, the reward bar needs " + std::to_string(n) +
+                          ": no reward bar");
+        return;
+    }
+    const std::size_t first = ui.epicUrunList.size() >= 2 * n ? n : ui.epicUrunList.size() - n;
+    for (std::size_t i = 0; i < n; ++i) {
+        eng::Ref<game::Urun> urun = ui.epicUrunList[first + i];
+        if (game::Urun* u = urun.get()) {
+            u->acilacakLevel = levels[i];
+            if (!u->barResim) u->barResim = u->resim;
+        }
+        ui.barUrunList.push_back(urun);
+    }
+}
+
+}  // namespace
 
 Screens BuildScreens() {
     return BuildScreens(ScreenSettings::Load());
@@ -43,6 +72,8 @@ Screens BuildScreens(const ScreenSettings& settings) {
     BuildShopFrame(b);
     BuildRateUsWindow(b);
     BuildPrivacyNotice(b);
+
+    AssignRewardBarProducts(*out.ui, settings.rewardBarLevels);
 
     if (game::LevelGosterge* lg = eng::FindObjectOfType<game::LevelGosterge>().get()) {
         lg->mevcutLevelText = out.levelText;

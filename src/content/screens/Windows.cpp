@@ -5,10 +5,12 @@
 #include "content/shop/ShopWindow.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/device/Screen.hpp"
+#include "platform/scene/SceneApi.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "ui/Market.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace content {
@@ -71,6 +73,8 @@ void BuildShopFrame(ScreenBuild& b) {
     ui.marketArkaplan = back->gameObject();
     b.out.shopPanel = back->gameObject();
     BuildShopContents(back->transform());
+    ui.market = back->gameObject()->GetComponentInChildren<game::Market>(true);
+    if (!ui.market) ui.market = eng::FindObjectOfType<game::Market>(true);
 
     // On the background's top-right corner; the background spans the screen's width.
     const float width = 2160.0f * static_cast<float>(eng::Screen::width()) /
