@@ -7,6 +7,7 @@
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "platform/app/UrlOpener.hpp"
 #include "platform/app/WindowHost.hpp"
 #include "platform/log/Log.hpp"
 
@@ -28,6 +29,8 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     const bool rounds = RoundsRepeat(o, scene);
     host.LoadScene(
         [&] {
+            // A person at the window gets the browser; a screenshot run only records.
+            if (o.screenshot.empty()) eng::UrlOpener::SetMode(eng::UrlOpener::Mode::Launch);
             BuildScene(scene, o);
             if (o.autoplay) tally.NewRound(content::AddAutoplayBot(BotOptions(o, !rounds)));
             if (rounds) content::RoundLoop::Add();
