@@ -5,7 +5,9 @@
 #include "app/BotOptions.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "content/sound/GameSounds.hpp"
 #include "platform/app/WindowHost.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 
 namespace app {
@@ -23,6 +25,11 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     if (!host.Open()) {
         eng::Log::Error("no window: " + host.error());
         return 1;
+    }
+    // A screenshot run is for the picture; a played window is heard.
+    if (o.screenshot.empty()) {
+        eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
+        if (audio.OpenDevice()) content::RegisterGameSounds(audio);
     }
     host.LoadScene(
         [&] {
