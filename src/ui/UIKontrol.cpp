@@ -4,6 +4,9 @@
 #include "levels/LevelGosterge.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/ui/Text.hpp"
+
+#include <string>
 
 namespace game {
 
@@ -26,6 +29,18 @@ void LevelKaydetVeYukle() {
 
 void UIKontrol::Awake() {
     ui = this;
+}
+
+eng::Sequence UIKontrol::SandikParaYazdirAnim(int paraArtisMiktari) {
+    const int adim = static_cast<int>(static_cast<float>(paraArtisMiktari) / 10.0f);
+    const float sure = adim > 0 ? 2.0f / static_cast<float>(adim) : 0.0f;
+    auto& kayit = eng::StoredSettings::Instance();
+    const int bakiye = kayit.GetInt(Anahtarlar::Para);
+    kayit.SetInt(Anahtarlar::Para, bakiye + paraArtisMiktari);
+    for (int i = 0; i < adim; ++i) {
+        if (eng::Text* t = paraText.get()) t->text = std::to_string(bakiye + 10 * (i + 1));
+        co_await eng::WaitSeconds{sure};
+    }
 }
 
 void UIKontrol::YenidenBasla() {

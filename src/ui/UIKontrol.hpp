@@ -1,6 +1,12 @@
 #pragma once
 
 #include "platform/scene/Component.hpp"
+#include "platform/scene/SceneObject.hpp"
+#include "platform/time/Sequence.hpp"
+
+namespace eng {
+class Text;
+}
 
 namespace game {
 
@@ -12,7 +18,15 @@ public:
     static bool ilkOturum;    // first run of this installation
     static float ekranOrani;  // interface scale: screen height / reference height
 
+    eng::Ref<eng::SceneObject> paraObje;        // coin display
+    eng::Ref<eng::SceneObject> moneyChestText;  // chest bonus text, animated by the finish
+    eng::Ref<eng::Text> paraText;
+    eng::Ref<eng::SceneObject> finger;  // the swipe hint of the tutorial
+
     void Awake() override;
+
+    // Adds the amount to "Para" at once and counts the display up in steps of 10 over 2 s.
+    eng::Sequence SandikParaYazdirAnim(int paraArtisMiktari);
 
     // Stores the level counter as "Level" and reloads the level scene.
     void YenidenBasla();
