@@ -70,6 +70,13 @@ void KameraTakip::Update() {
     }
 }
 
+void KameraTakip::YolaBirak() {
+    if (!hareketHalinde) return;
+    eng::Time::SetTimeScale(1.0f);
+    eng::Time::SetFixedDeltaTime(0.02f);
+    HareketBitti();
+}
+
 void KameraTakip::HareketBitti() {
     hareketHalinde = false;
     geriDonuyor = false;

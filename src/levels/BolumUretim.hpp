@@ -4,16 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "camera/CamJumpKontrol.hpp"
 #include "levels/BolumIndisSeti.hpp"
 #include "platform/scene/Component.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "platform/scene/Transform.hpp"
 
 namespace game {
-
-// The camera stops of a level, in travel order. The level builder fills it; the stage
-// controller holds this very list.
-using DurakListesi = std::vector<eng::Ref<eng::Transform>>;
 
 // Assembles the level on its first frame from the stored level number: a start building, one to
 // three fighting buildings cloned from the templates, and the finish building in a row along z.

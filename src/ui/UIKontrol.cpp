@@ -43,6 +43,16 @@ eng::Sequence UIKontrol::SandikParaYazdirAnim(int paraArtisMiktari) {
     }
 }
 
+void UIKontrol::WinDuzeni() {
+    if (eventYollandi) return;
+    basladi = false;
+    eventYollandi = true;
+}
+
+void UIKontrol::LoseDuzeni() {
+    if (eventYollandi) return;
+}
+
 void UIKontrol::YenidenBasla() {
     LevelKaydetVeYukle();
 }

@@ -19,13 +19,18 @@ using eng::Ref;
 using eng::SceneObject;
 using game::BolumUretim;
 
+std::string Numbered(std::string prefix, int i) {
+    prefix += std::to_string(i);
+    return prefix;
+}
+
 // A template with two stops and `enemies` enemies.
 eng::Prefab Template(const std::string& name, int enemies) {
     return eng::Prefab(name, [enemies](Ref<SceneObject> root) {
         Ref<game::BinaUretim> b = root->AddComponent<game::BinaUretim>();
         b->dusmanAdet = enemies;
         for (int i = 0; i < 2; ++i) {
-            Ref<SceneObject> stop = SceneObject::Create("stop" + std::to_string(i), root->transform());
+            Ref<SceneObject> stop = SceneObject::Create(Numbered("stop", i), root->transform());
             stop->transform()->SetLocalPosition(eng::Vec3(0.0f, 3.0f, 1.0f + i));
             b->kameraPozisyonListesi.push_back(stop->transform());
         }
@@ -45,7 +50,7 @@ struct Level {
             builder->uretilecekBinaAdet = 3;
             // T<i> holds i + 1 enemies, so a name tells which template was used.
             for (int i = 0; i < templates; ++i) {
-                builder->binalarSablonListesi.push_back(Template("T" + std::to_string(i), i + 1));
+                builder->binalarSablonListesi.push_back(Template(Numbered("T", i), i + 1));
             }
             builder->baslangicBinasiSablon = Template("Start", 50);
             builder->bitisBinasiSablon = Template("Finish", 60);

@@ -120,6 +120,11 @@ Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
     return enIyi;
 }
 
+bool AutoplayBot::OnerilenCizgi(Vec2& a, Vec2& b) {
+    Ref<SceneObject> hedef = EnYakinDusman();
+    return hedef && Cizgi(*hedef, Parca::Govde, a, b);
+}
+
 bool AutoplayBot::Cizgi(SceneObject& dusman, Parca parca, Vec2& a, Vec2& b) {
     Ref<eng::Camera> kamera = eng::Camera::main();
     if (!kamera) return false;

@@ -3,6 +3,8 @@
 #include <memory>
 
 #include "camera/CamJump.hpp"
+#include "camera/CamJumpKontrol.hpp"
+#include "camera/KameraHareket.hpp"
 #include "content/enemy/EnemyPrefab.hpp"
 #include "content/palette/DeadMaterials.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
@@ -86,8 +88,11 @@ RoofScene BuildRoofScene(const RoofSceneOptions& options) {
     s.rig.oyuncu->transform()->SetPosition(RoofScene::kDurak - kOyuncuKaymasi);
     s.rig.kamera->transform()->SetLocalRotation(eng::math::Euler(-kOyuncuEgimi, 0.0f, 0.0f) *
                                                 eng::math::LookRotation(bakis, eng::kUp));
-    s.rig.camJump->ilkPos = s.durak->transform();
+    // One stop and nowhere to travel: the camera stands at it, the roof's starter sets the
+    // gang off, and the stage camera does not glide in (it still slows time when asked).
     s.rig.camJump->ikincilPos = s.durak->transform();
+    s.rig.kontrol->SetEnabled(false);
+    s.rig.kameraHareket->SetEnabled(false);
 
     const eng::Prefab prefab = EnemyPrefab();
     const std::vector<Vec3> feet =

@@ -1,0 +1,46 @@
+#include "app/SceneTable.hpp"
+
+#include "content/demo/DemoScene.hpp"
+#include "content/scenes/RagdollTestScene.hpp"
+#include "content/scenes/RoofScene.hpp"
+
+namespace app {
+
+const std::vector<SceneEntry>& Scenes() {
+    static const std::vector<SceneEntry> scenes = {
+        {"roof", "the playable roof (default)", [](const Options&) { content::BuildRoofScene(); },
+         true, true},
+        {"ragdoll", "the ragdoll test roof (keys 1-3, W, H, T, L)",
+         [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
+        {"demo", "the renderer and interface demo",
+         [](const Options&) { content::BuildDemoScene(); }, false, false},
+    };
+    return scenes;
+}
+
+const SceneEntry* FindScene(const std::string& name) {
+    for (const SceneEntry& scene : Scenes()) {
+        if (scene.name == name) return &scene;
+    }
+    return nullptr;
+}
+
+std::string SceneNames() {
+    std::string names;
+    for (const SceneEntry& scene : Scenes()) {
+        if (!names.empty()) names += ", ";
+        names += scene.name;
+    }
+    return names;
+}
+
+std::string SceneHelp() {
+    std::string help;
+    for (const SceneEntry& scene : Scenes()) {
+        if (!help.empty()) help += "; ";
+        help += scene.name + ": " + scene.help;
+    }
+    return help;
+}
+
+}  // namespace app
