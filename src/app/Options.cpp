@@ -12,12 +12,17 @@ namespace {
 void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scene", o.scene, "scene to load: " + SceneHelp())->capture_default_str();
     cli.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
-    cli.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof scene)");
+    cli.add_flag("--autoplay", o.autoplay, "let the bot play (level and roof scenes)");
     cli.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     cli.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_option("--level", o.level, "start at level N (stored as the level to play)");
+    cli.add_option("--levels", o.levels, "with --autoplay: levels to play in a row")
+        ->capture_default_str();
+    cli.add_option("--data-path", o.dataPath, "read the data files from this folder");
+    cli.add_flag("--check-data", o.checkData, "check every data file and exit with a status");
 }
 
 // Values the parser accepts but the game cannot use; empty when all is well.
@@ -26,8 +31,10 @@ std::string CheckOptions(const Options& o) {
         return "unknown scene '" + o.scene + "'";
     }
     if (o.autoplay && !FindScene(o.scene)->botPlays) {
-        return "--autoplay plays the roof scene";
+        return "--autoplay plays the level and roof scenes";
     }
+    if (o.level < 0) return "--level must be 1 or more";
+    if (o.levels < 1) return "--levels must be 1 or more";
     return {};
 }
 

@@ -1,14 +1,20 @@
 #include "app/SceneTable.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/scenes/LevelScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
+#include "content/scenes/RandomLevelScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 
 namespace app {
 
 const std::vector<SceneEntry>& Scenes() {
     static const std::vector<SceneEntry> scenes = {
-        {"roof", "the playable roof (default)", [](const Options&) { content::BuildRoofScene(); },
+        {"level", "the game: the stored level, or --level N (default)",
+         [](const Options&) { content::BuildLevelScene(); }, true, false},
+        {"random-level", "a randomly generated row of buildings",
+         [](const Options&) { content::BuildRandomLevelScene(); }, false, false},
+        {"roof", "the playable roof", [](const Options&) { content::BuildRoofScene(); },
          true, true},
         {"ragdoll", "the ragdoll test roof (keys 1-3, W, H, T, L)",
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},

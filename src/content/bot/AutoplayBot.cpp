@@ -5,8 +5,10 @@
 
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
+#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -84,6 +86,13 @@ AutoplayStats AutoplayBot::Stats() const {
     s.enemies_killed = olen_;
     s.cuts = game::KesmeAlgoritmalari::kesmeIslemiAdedi - kesimBaslangic_;
     s.swipes = swipes_;
+    if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
+    // In the level scene the level is won at the finish, not when the last enemy falls.
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get()) {
+        if (flow->durum() == LevelFlow::Durum::Kazandi) s.state = "won";
+        if (flow->durum() == LevelFlow::Durum::Kaybetti) s.state = "lost";
+        return s;
+    }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
         s.state = "lost";
     } else if (!gorulen_.empty() && olen_ == static_cast<int>(gorulen_.size())) {
@@ -194,6 +203,16 @@ void AutoplayBot::Update() {
             bitti_ = true;
             if (options.quitWhenDone) eng::Application::Quit();
         }
+        return;
+    }
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
+        flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
+        // A tap in the middle of the screen starts the level.
+        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+        BotInput::Get().script().PressAt(orta);
+        BotInput::Get().script().NextFrame();
+        BotInput::Get().script().ReleaseAt(orta);
+        BotInput::Get().script().NextFrame();
         return;
     }
     if (!game::UIKontrol::basladi || !AtisBitti()) {

@@ -14,6 +14,7 @@ struct AutoplayStats {
     int cuts = 0;                   // mesh cuts made
     int swipes = 0;                 // strokes the bot drew
     std::string state = "playing";  // "playing", "won" or "lost"
+    int level = 0;                  // the level played (0 outside the level scene)
 
     // {"frames":..,"sim_seconds":..,...} on one line.
     std::string ToJson() const;

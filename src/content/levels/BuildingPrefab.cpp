@@ -217,8 +217,8 @@ void Panel(const PartData& p, bool turned, Ref<SceneObject> root, LevelPalette& 
 
 void JumpPad(const PartData& p, bool turned, MeshBatch& batch) {
     const Vec3 c = Place(p.at, turned);
-    batch.Add(MeshShapes::Capsule(1.6f, 3.2f, 2, Vec3(0.0f), 14, 1), "metal",
-              c + Vec3(0, -0.25f, 0));
+    batch.Add(MeshShapes::Ellipsoid(Vec3(1.7f, 0.2f, 1.7f), Vec3(0.0f), 16, 4), "metal",
+              c + Vec3(0, 0.02f, 0));
     batch.Add(MeshShapes::Ellipsoid(Vec3(1.45f, 0.12f, 1.45f), Vec3(0.0f), 14, 3), "padGreen",
               c + Vec3(0, 0.12f, 0));
     // Chevrons pointing the way of travel.

@@ -17,6 +17,8 @@ using eng::DataNode;
 constexpr float kWorldLimit = 1000.0f;
 // Levels 2 to 4 name templates 9, 3 and 0, 14 and 1 directly.
 constexpr int kFixedLevelTemplates = 15;
+// The stage camera stops 4.5 units in front of an enemy (towards the player).
+constexpr float kCameraRoom = 5.0f;
 
 eng::Vec3 Point(const DataNode& node) {
     const eng::Vec3 v = node.Vector3();
@@ -115,6 +117,12 @@ GangData ReadGang(const DataNode& n, const BuildingData& b) {
         const std::optional<float> ground = GroundUnder(b, d.feet.x, d.feet.z, d.feet.y + 0.3f);
         if (!ground || d.feet.y - *ground > 0.3f) {
             e["at"].Fail("the enemy does not stand on a roof of this building");
+        }
+        // The stage camera comes to rest in front of the nearest enemy, towards the player.
+        const float front = d.feet.z - kCameraRoom;
+        const std::optional<float> under = GroundUnder(b, d.feet.x, front, d.feet.y + 0.3f);
+        if (!under || d.feet.y - *under > 0.3f) {
+            e["at"].Fail("no roof 5 units in front of the enemy, where the camera comes to stand");
         }
         if (auto a = e.Find("armour")) {
             a->OnlyKeys({"head", "chest", "shoulders", "legs"});

@@ -17,7 +17,7 @@ eng::Prefab SkylinePrefab(std::shared_ptr<LevelPalette> palette) {
         eng::Random& r = eng::Random::Shared();
         const float w = r.Range(10.0f, 18.0f);
         const float d = r.Range(10.0f, 18.0f);
-        const float h = r.Range(35.0f, 60.0f);
+        const float h = r.Range(22.0f, 42.0f);
         const std::string walls = kWalls[r.Range(0, 6)];
         const std::string windows = kWindows[r.Range(0, 3)];
         MeshBatch batch;
