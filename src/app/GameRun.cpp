@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.hpp"
 #include "app/SceneTable.hpp"
+#include "app/ServiceSetup.hpp"
 #include "app/WindowRun.hpp"
 #include "content/levels/LevelData.hpp"
 #include "core/Anahtarlar.hpp"
@@ -16,8 +17,15 @@ namespace app {
 
 int RunGame(const Options& o) {
     if (!o.dataDir.empty()) eng::DataFolder::Override(o.dataDir);
-    eng::Log::OpenFile(eng::DataFolder::Path() / "game.log");
-
+    const std::filesystem::path folder = eng::DataFolder::Path();
+    if (std::string problem = eng::DataFolder::WriteProblem(folder); !problem.empty()) {
+        // Play goes on: the store keeps settings in memory and the log stays on standard error.
+        eng::Log::Warning("data folder " + folder.string() + ": " + problem +
+                          "; saves and the log file will not be kept this session");
+    } else {
+        eng::Log::OpenFile(folder / "game.log");
+    }
+    if (!CheckAdConfiguration()) return 1;
     // Data files: from a folder when asked, checked before any scene is built.
     if (!o.dataPath.empty()) eng::DataFiles::UseFolder(o.dataPath);
     const std::vector<std::string> problems = content::CheckAllData();

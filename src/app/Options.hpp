@@ -17,6 +17,9 @@ struct Options {
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
+    bool handSword = false;  // the hand-held sword rides on the main camera too
+    std::string ads;         // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
+    std::string events;      // event log file; empty: events.jsonl in the data folder
     // Levels.
     int level = 0;         // 0: the stored "Level"
     int levels = 1;        // levels the bot plays in a row (level scene)

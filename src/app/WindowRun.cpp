@@ -3,6 +3,8 @@
 #include <cstdio>
 
 #include "app/BotOptions.hpp"
+#include "app/RoundTally.hpp"
+#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -20,19 +22,24 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
-    if (!host.Open()) {
-        eng::Log::Error("no window: " + host.error());
-        return 1;
-    }
+    ConfigureServices(o, host.engine());
+    if (!host.Open()) return 1;  // the host has logged why
+    RoundTally& tally = host.engine().System<RoundTally>();
+    const bool rounds = RoundsRepeat(o, scene);
     host.LoadScene(
         [&] {
-            scene.build(o);
-            if (o.autoplay) content::AddAutoplayBot(BotOptions(o, true));
-            if (scene.roundLoop && !o.autoplay) content::RoundLoop::Add();
+            BuildScene(scene, o);
+            if (o.autoplay) tally.NewRound(content::AddAutoplayBot(BotOptions(o, !rounds)));
+            if (rounds) content::RoundLoop::Add();
         },
         scene.name);
     const int rc = host.Run();
-    if (o.autoplay) std::printf("%s\n", content::CurrentAutoplayStats().ToJson().c_str());
+    if (o.autoplay) {
+        content::AutoplayStats stats = tally.Total();
+        stats.frames = host.frames();
+        stats.sim_seconds = host.engine().clocks().gameTime;
+        std::printf("%s\n", stats.ToJson().c_str());
+    }
     return rc;
 }
 

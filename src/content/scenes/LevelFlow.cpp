@@ -1,7 +1,4 @@
 #include "content/scenes/LevelFlow.hpp"
-#include <cstdio>
-#include <cstdlib>
-#include <string>
 
 #include "camera/CamJumpKontrol.hpp"
 #include "enemies/CamOlumTrig.hpp"
@@ -15,14 +12,6 @@
 namespace content {
 
 void LevelFlow::Update() {
-    if (std::getenv("LEVEL_TRACE") && eng::Time::frameCount() % 30 == 0) {
-        if (game::CamJumpKontrol* k = kontrol.get()) {
-            auto p = k->transform()->position();
-            std::string s;
-            for (auto& t : *k->camPosList) { auto q = t->position(); s += " (" + std::to_string((int)q.x) + "," + std::to_string((int)q.y) + "," + std::to_string((int)q.z) + ")"; }
-            std::fprintf(stderr, "f%lld sira %d cam %.1f %.1f %.1f |%s\n", (long long)eng::Time::frameCount(), k->sira, p.x, p.y, p.z, s.c_str());
-        }
-    }
     bekleme_ += eng::Time::unscaledDeltaTime();
     if (durum_ == Durum::Oynaniyor) {
         game::FinishBina* fb = game::FinishBina::fb.get();

@@ -8,23 +8,17 @@
 #include "content/levels/LevelData.hpp"
 #include "content/palette/DeadMaterials.hpp"
 #include "content/scenes/LevelFlow.hpp"
-#include "content/scenes/DebugView.hpp"
 #include "content/scenes/LevelHud.hpp"
+#include "content/scenes/SceneCommon.hpp"
 #include "core/GameControl.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/CevreOlustur.hpp"
-#include "platform/anim/Animation.hpp"
-#include "platform/anim/AnimationClip.hpp"
-#include "platform/anim/AnimationCurve.hpp"
 #include "platform/data/DataError.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/ui/Canvas.hpp"
-#include "platform/ui/RectTransform.hpp"
-#include "platform/ui/Text.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace content {
@@ -40,35 +34,6 @@ constexpr float kOyuncuEgimi = -10.0f;
 constexpr float kBakisEgimi = 14.0f;
 
 const eng::Color kSky{0.98f, 0.74f, 0.58f, 1.0f};  // dusk haze
-
-Ref<SceneObject> BonusWord() {
-    Ref<eng::Canvas> canvas = eng::Canvas::Create("BonusArayuz");
-    Ref<eng::RectTransform> rt = eng::RectTransform::Create("bonusText", canvas->transform());
-    rt->SetAnchors(eng::Vec2(0.5f, 0.7f), eng::Vec2(0.5f, 0.7f));
-    rt->SetSizeDelta(eng::Vec2(1200.0f, 260.0f));
-    Ref<SceneObject> obje = rt->gameObject();
-    Ref<eng::Text> yazi = obje->AddComponent<eng::Text>();
-    yazi->fontSize = 160.0f;
-    yazi->alignment = eng::TextAnchor::MiddleCenter;
-    Ref<eng::Animation> anim = obje->AddComponent<eng::Animation>();
-    auto klip = eng::AnimationClip::Create("YaziCik");
-    klip->SetCurve("", "localScale.x", eng::AnimationCurve::EaseInOut(0.0f, 0.3f, 0.35f, 1.0f));
-    klip->SetCurve("", "localScale.y", eng::AnimationCurve::EaseInOut(0.0f, 0.3f, 0.35f, 1.0f));
-    anim->playAutomatically = false;
-    anim->AddClip(klip);
-    anim->SetClip(klip);
-    return obje;
-}
-
-std::shared_ptr<eng::AnimationClip> Jelly(const char* ad) {
-    auto klip = eng::AnimationClip::Create(ad);
-    const eng::AnimationCurve yatay{{0.0f, 1.0f}, {0.1f, 1.12f}, {0.2f, 0.94f}, {0.3f, 1.0f}};
-    const eng::AnimationCurve dikey{{0.0f, 1.0f}, {0.1f, 0.9f}, {0.2f, 1.05f}, {0.3f, 1.0f}};
-    klip->SetCurve("", "localScale.x", yatay);
-    klip->SetCurve("", "localScale.y", dikey);
-    klip->SetCurve("", "localScale.z", yatay);
-    return klip;
-}
 
 }  // namespace
 
@@ -94,10 +59,10 @@ LevelScene BuildLevelScene() {
     // The game controller first: it registers itself before anything asks for it and places
     // the player before the stage controller puts the camera on stop 0.
     s.gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
-    s.gc->bonusTextObje = BonusWord();
+    s.gc->bonusTextObje = BonusWordObject();
     s.gc->bonusTextList = {"Great!", "Super!", "Awesome!", "Perfect!"};
-    s.gc->jellyDusmanKlip = Jelly("JoleDusman");
-    s.gc->jellyBlokKlip = Jelly("JoleBlok");
+    s.gc->jellyDusmanKlip = JellyClip("JoleDusman");
+    s.gc->jellyBlokKlip = JellyClip("JoleBlok");
     s.gc->oluMaterial = game::GameControl::oluMaterialS;
     s.gc->oluMateriali2 = game::GameControl::oluMaterial2;
     s.gc->rehineRenkSetleri = HostageColourSets();
@@ -129,7 +94,6 @@ LevelScene BuildLevelScene() {
     s.flow->kontrol = s.rig.kontrol;
     s.flow->prompt = hud.prompt;
     game::UIKontrol::basladi = false;
-    eng::SceneObject::Create("DebugView")->AddComponent<DebugView>();
     s.built = true;
     return s;
 }
