@@ -113,6 +113,8 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
         if (!result.options.replay.empty()) {
             // A replay runs with the recorded options and seed, headless.
             const std::string replay = result.options.replay;
+            // Where the replay keeps its files is the replaying command's own business.
+            const Options here = result.options;
             const eng::InputRecording recording = eng::InputRecording::Load(replay);
             std::vector<const char*> again{argv[0]};
             for (const std::string& a : recording.arguments)
@@ -125,6 +127,9 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
             result.options.seed = recording.seed;
             result.options.replay = replay;
             result.options.headless = true;
+            result.options.dataDir = here.dataDir;
+            result.options.events = here.events;
+            result.options.screenshot.clear();
         }
     } catch (const CLI::ParseError& e) {
         std::ostringstream out;

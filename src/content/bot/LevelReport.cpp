@@ -1,5 +1,6 @@
 #include "content/bot/LevelReport.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -74,6 +75,12 @@ std::string LevelLine::ToJson() const {
 }
 
 void LevelReport::Draw() {
+    const auto now = std::chrono::steady_clock::now();
+    if (lastFrame_ != std::chrono::steady_clock::time_point{}) {
+        worstFrameMs_ = std::max(
+            worstFrameMs_, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+    }
+    lastFrame_ = now;
     const AutoplayStats s = CurrentAutoplayStats();
     if (!open_) {
         open_ = true;
@@ -99,9 +106,9 @@ void LevelReport::Draw() {
     current_.adverts = AdvertsShown() - advertsAtStart_;
     if (s.state != "playing") current_.result = s.state;
 
-    const std::string now = Signature();
-    if (now != signature_) {
-        signature_ = now;
+    const std::string signature = Signature();
+    if (signature != signature_) {
+        signature_ = signature;
         unchangedSince_ = eng::Time::time();
     } else if (eng::Time::time() - unchangedSince_ > stuckAfter) {
         stuck_ = true;
@@ -178,9 +185,10 @@ std::string LevelReport::Summary(double wallSeconds) const {
     j.precision(3);
     j << std::fixed << "{\"summary\":true,\"levels\":" << lines_.size() << ",\"won\":" << won
       << ",\"lost\":" << lost << ",\"coins\":" << coins << ",\"revives\":" << revives
-      << ",\"adverts\":" << adverts << ",\"levels_per_minute\":"
-      << (wallSeconds > 0.0 ? 60.0 * lines_.size() / wallSeconds : 0.0)
-      << ",\"stuck\":" << (stuck_ ? "true" : "false") << "}";
+      << ",\"adverts\":" << adverts
+      << ",\"levels_per_minute\":" << (wallSeconds > 0.0 ? 60.0 * lines_.size() / wallSeconds : 0.0)
+      << ",\"worst_frame_ms\":" << worstFrameMs_ << ",\"stuck\":" << (stuck_ ? "true" : "false")
+      << "}";
     return j.str();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -41,6 +42,7 @@ public:
     void Finish();
     const std::vector<LevelLine>& lines() const { return lines_; }
     bool stuck() const { return stuck_; }
+    double worstFrameMs() const { return worstFrameMs_; }
     // What the game looked like: stage, screens, camera, enemies.
     std::string StateDump() const;
     // {"summary":true,"levels":..,"won":..,...}
@@ -60,6 +62,8 @@ private:
     std::string signature_;
     double unchangedSince_ = 0.0;
     bool stuck_ = false;
+    std::chrono::steady_clock::time_point lastFrame_{};
+    double worstFrameMs_ = 0.0;
 };
 
 }  // namespace content
