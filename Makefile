@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench bootstrap release asan clean format
+.PHONY: play test bench bootstrap release asan clean format web web-serve web-test
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -24,6 +24,21 @@ test: release
 	$(MAKE) --no-print-directory asan
 	ctest --preset asan -j $(JOBS)
 	@if command -v clang++ >/dev/null && [ -f scripts/fuzz ]; then FUZZ_SECONDS=$(FUZZ_SECONDS) bash scripts/fuzz; else echo "fuzz: clang not found, skipped"; fi
+	$(MAKE) --no-print-directory web-test
+
+# The browser build: build/web/site is the whole page, for any static web server.
+web: release
+	JOBS=$(JOBS) bash scripts/web-deps
+	NODE_PATH=/usr/share/nodejs cmake --preset web >/dev/null
+	NODE_PATH=/usr/share/nodejs cmake --build build/web -j $(JOBS)
+	bash scripts/web-icons build/release/rooftop-blade build/web/site
+
+web-serve: web
+	node scripts/serve-web.mjs build/web/site $(or $(PORT),8080)
+
+web-test: web
+	cd tests/web && npm ci --no-audit --no-fund --silent
+	node tests/web/browser-test.mjs build/web/site
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

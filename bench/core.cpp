@@ -1,6 +1,8 @@
-// Costs of the engine core: the frame loop over idle components, prefab churn, waiting sequences.
+// Costs of the engine core: the frame loop over idle components, prefab churn, waiting sequences,
+// a long idle roof.
 #include <benchmark/benchmark.h>
 
+#include "content/scenes/RoofScene.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/time/Sequence.hpp"
@@ -67,6 +69,22 @@ void BM_FrameWithWaitingSequences(benchmark::State& state) {
     state.counters["sequences"] = static_cast<double>(state.range(0));
 }
 BENCHMARK(BM_FrameWithWaitingSequences)->Arg(1000)->Unit(benchmark::kMicrosecond);
+
+// A roof left idle (the gang waits, the katana rests with its trails switched at rest): the
+// per-frame cost after 20,000 frames must match the cost of the first frames.
+void BM_IdleRoofFrameAfter(benchmark::State& state) {
+    eng::HeadlessHost host;
+    host.LoadScene([] {
+        content::RoofSceneOptions options;
+        options.wakeDelay = -1.0f;
+        content::BuildRoofScene(options);
+    });
+    host.RunFrames(static_cast<int>(state.range(0)));
+    for (auto _ : state)
+        host.Step();
+    state.counters["pending_starts"] = static_cast<double>(host.engine().pendingStartCount());
+}
+BENCHMARK(BM_IdleRoofFrameAfter)->Arg(0)->Arg(20000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -65,10 +65,7 @@ eng::Sequence BakmaKodu::RagdolldanHaber(eng::Ref<eng::SceneObject> /*adam*/) {
 void BakmaKodu::VarileBak(eng::Vec3 varilKonum) {
     varil = varilKonum;
     varileBak = true;
-    try {
-        KameraHareket::kh->OyunNormalHiz();
-    } catch (const eng::MissingReference&) {
-    }
+    if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
 }
 
 void BakmaKodu::SetBakilacakKonum(eng::Vec3 konum) {

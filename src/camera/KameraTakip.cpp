@@ -2,6 +2,7 @@
 
 #include "camera/BakmaKodu.hpp"
 #include "camera/CamJump.hpp"
+#include "camera/KameraHareket.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/scene/SceneApi.hpp"
@@ -54,8 +55,14 @@ void KameraTakip::HareketeBasla(eng::Vec3 dusmanKonum, float yakinlasmaMesafe) {
 
 void KameraTakip::HizliGeriBasla() {
     geriDonmeBasla = true;
+    NormalHiz();
+}
+
+void KameraTakip::NormalHiz() {
     eng::Time::SetTimeScale(1.0f);
     eng::Time::SetFixedDeltaTime(0.02f);
+    // The aiming torque matches slow motion only: at full speed it would tip the enemies over.
+    if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
 }
 
 void KameraTakip::Update() {
@@ -68,6 +75,12 @@ void KameraTakip::Update() {
         SetPosition(eng::math::Lerp(position(), donulecekKonum, t));
         if (glm::length(position() - donulecekKonum) < 0.1f) HareketBitti();
     }
+}
+
+void KameraTakip::YolaBirak() {
+    if (!hareketHalinde) return;
+    NormalHiz();
+    HareketBitti();
 }
 
 void KameraTakip::HareketBitti() {

@@ -34,10 +34,15 @@ public:
     void HizliGeriBasla();
     void OyunuYavaslat();
 
+    // The stage moves on while the rig is away: the dash ends where the rig stands, so the
+    // travel to the next stop starts from there.
+    void YolaBirak();
+
 private:
     eng::Vec3 position() const;
     void SetPosition(eng::Vec3 konum);
     void HareketBitti();
+    void NormalHiz();
 };
 
 }  // namespace game

@@ -26,6 +26,10 @@ public:
 
     void DusmanCetesiniHareketeGecir();
     eng::Sequence AdamKaldir(eng::Ref<eng::SceneObject> adam);
+
+    // Drops entries whose object has gone from the scene: they can never die, and the stage
+    // would never end.
+    void KayiplariAyikla();
 };
 
 }  // namespace game

@@ -1,7 +1,5 @@
 #include "enemies/RagdolKontrol.hpp"
 
-#include <exception>
-
 #include "camera/BakmaKodu.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "effects/RenkSoluk.hpp"
@@ -9,6 +7,7 @@
 #include "enemies/LookAtController.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/anim/Animation.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/math/Random.hpp"
 #include "platform/physics/Collider.hpp"
@@ -26,13 +25,13 @@ eng::Ref<BakmaKodu> RagdolKontrol::BakmaKod;
 
 namespace {
 
-// A missing piece of the set-up costs only its own step.
-template <class F>
-void Korumali(F&& adim) {
-    try {
-        adim();
-    } catch (const std::exception&) {
-    }
+template <class T>
+void AcKapa(const eng::Ref<T>& o, bool acik) {
+    if (T* x = o.get()) x->SetActive(acik);
+}
+
+void Oynat(const eng::Ref<eng::ParticleEffect>& e) {
+    if (eng::ParticleEffect* x = e.get()) x->Play();
 }
 
 const eng::Quat kAdimHedefi{1.0f, -1.0f, 0.0f, 0.0f};  // w, x: a quarter turn forward, unnormalised
@@ -42,32 +41,33 @@ const eng::Quat kAdimHedefi{1.0f, -1.0f, 0.0f, 0.0f};  // w, x: a quarter turn f
 void RagdolKontrol::Start() {
     cf = GetComponentInChildren<eng::ConstantForce>();
     Sag = true;
-    Korumali([&] {
-        Bakma = GetComponent<LookAtController>();
-        Bakma->target = eng::Camera::main()->gameObject();
-    });
-    Korumali([&] { BakmaKod = eng::Camera::main()->GetComponent<BakmaKodu>(); });
-    Korumali([&] { UylukSag->SetTargetRotation(eng::kIdentity); });
-    Korumali([&] { UylukSol->SetTargetRotation(eng::Quat(1.0f, 1.0f, 0.0f, 0.0f)); });
+    Bakma = GetComponent<LookAtController>();
+    eng::Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) eng::Log::Warning("RagdolKontrol on '" + object().name() + "': no main camera");
+    if (LookAtController* b = Bakma.get(); b != nullptr && kamera) b->target = kamera->gameObject();
+    if (kamera) BakmaKod = kamera->GetComponent<BakmaKodu>();
+    if (eng::SixAxisJoint* j = UylukSag.get()) j->SetTargetRotation(eng::kIdentity);
+    if (eng::SixAxisJoint* j = UylukSol.get())
+        j->SetTargetRotation(eng::Quat(1.0f, 1.0f, 0.0f, 0.0f));
 
     // The weapon shown and the first stepping leg are drawn together.
     if (eng::Random::Shared().Range(0, 2) == 1) {
         Sag = false;
         Sol = true;
-        Korumali([&] { silah2->SetActive(false); });
-        Korumali([&] { silah1->SetActive(true); });
+        AcKapa(silah2, false);
+        AcKapa(silah1, true);
     } else {
         Sag = true;
         Sol = false;
-        Korumali([&] { silah1->SetActive(false); });
-        Korumali([&] { silah2->SetActive(true); });
+        AcKapa(silah1, false);
+        AcKapa(silah2, true);
     }
 }
 
 void RagdolKontrol::Update() {
     if (!hareket) return;
     Denge();
-    Korumali([&] { Bakma->BakisGuncelle(); });
+    if (LookAtController* b = Bakma.get()) b->BakisGuncelle();
 }
 
 float RagdolKontrol::AciHesapla(float eular) {
@@ -112,16 +112,16 @@ void RagdolKontrol::GecikmeliCanlan() {
 
 void RagdolKontrol::KuvvetCarp(float carpan) {
     if (!YasiyorMu) return;
-    Korumali([&] { cf->SetTorque(eng::kRight * carpan); });
+    if (eng::ConstantForce* f = cf.get()) f->SetTorque(eng::kRight * carpan);
 }
 
 void RagdolKontrol::YavasHareket() {
-    Korumali([&] { buzBuhariEfekt->Play(); });
-    Korumali([&] { buzTanesiEfetk->Play(); });
-    Korumali([&] {
+    Oynat(buzBuhariEfekt);
+    Oynat(buzTanesiEfetk);
+    if (eng::SceneObject* buz = buzObje.get()) {
         UzantiMetotlar::ObjeAc(buzObje);
-        buzObje->GetComponent<eng::Animation>()->Play();
-    });
+        if (eng::Ref<eng::Animation> a = buz->GetComponent<eng::Animation>()) a->Play();
+    }
     HesapKitap = 0.0f;
     GeriDonus = 0.0f;
     StartSequence(BuzCozul());
@@ -129,7 +129,7 @@ void RagdolKontrol::YavasHareket() {
 
 eng::Sequence RagdolKontrol::BuzCozul() {
     co_await eng::WaitSeconds{buzluSure};
-    Korumali([&] { buzTanesiEfetk->Stop(); });
+    if (eng::ParticleEffect* e = buzTanesiEfetk.get()) e->Stop();
     HesapKitap = 1.0f;
     GeriDonus = 3.0f;
 }
@@ -166,11 +166,13 @@ void RagdolKontrol::DusmanOlum2() {
 
 void RagdolKontrol::CetedenKaldir() {
     eng::Ref<eng::SceneObject> ben = gameObject();
-    Korumali([&] {
-        eng::Ref<DusmanCetesi> cete = transform()->parent()->GetComponent<DusmanCetesi>();
-        cete->StartSequence(cete->AdamKaldir(ben));
-    });
-    Korumali([&] { BakmaKod->StartSequence(BakmaKod->RagdolldanHaber(ben)); });
+    // Out of its gang already (a second death, a gang-less test roof): nothing to leave.
+    if (eng::Ref<eng::Transform> ust = transform()->parent()) {
+        if (eng::Ref<DusmanCetesi> cete = ust->GetComponent<DusmanCetesi>()) {
+            cete->StartSequence(cete->AdamKaldir(ben));
+        }
+    }
+    if (BakmaKodu* bakma = BakmaKod.get()) bakma->StartSequence(bakma->RagdolldanHaber(ben));
     transform()->SetParent(nullptr);
 }
 
@@ -178,35 +180,36 @@ void RagdolKontrol::EklemBosalt() {
     if (bosaldi) return;
     bosaldi = true;
     object().AddComponent<RenkSoluk>();
-    Korumali([&] { GetComponentInChildren<eng::ConstantForce>()->SetForce(eng::kUp * -100.0f); });
+    if (eng::Ref<eng::ConstantForce> f = GetComponentInChildren<eng::ConstantForce>()) {
+        f->SetForce(eng::kUp * -100.0f);
+    }
 }
 
 void RagdolKontrol::OnCollisionStay(const eng::Collision& collision) {
-    Korumali([&] {
-        if (collision.gameObject->CompareTag("Bina")) {
-            yerdeOlum = true;
-        } else if (!yerdeOlum) {
-            return;
-        }
-        // Contacts come once per physics step: count the real time that step stands for, so
-        // the two seconds hold at any frame rate and in slow motion.
-        const float olcek = eng::Time::timeScale();
-        olumTimer += olcek > 0.0f ? eng::Time::fixedDeltaTime() / olcek : 0.0f;
-        if (olumTimer > kYerdeOlumSuresi && YasiyorMu) {
-            DusmanOlum(false);
-            YasiyorMu = false;
-            yerdeOlum = false;
-        }
-    });
+    const eng::SceneObject* diger = collision.gameObject.get();
+    if (diger == nullptr) return;
+    if (diger->CompareTag("Bina")) {
+        yerdeOlum = true;
+    } else if (!yerdeOlum) {
+        return;
+    }
+    // Contacts come once per physics step: count the real time that step stands for, so
+    // the two seconds hold at any frame rate and in slow motion.
+    const float olcek = eng::Time::timeScale();
+    olumTimer += olcek > 0.0f ? eng::Time::fixedDeltaTime() / olcek : 0.0f;
+    if (olumTimer > kYerdeOlumSuresi && YasiyorMu) {
+        DusmanOlum(false);
+        YasiyorMu = false;
+        yerdeOlum = false;
+    }
 }
 
 void RagdolKontrol::OnCollisionExit(const eng::Collision& collision) {
-    Korumali([&] {
-        if (yerdeOlum && collision.gameObject->CompareTag("Bina")) {
-            yerdeOlum = false;
-            olumTimer = 0.0f;
-        }
-    });
+    const eng::SceneObject* diger = collision.gameObject.get();
+    if (yerdeOlum && diger != nullptr && diger->CompareTag("Bina")) {
+        yerdeOlum = false;
+        olumTimer = 0.0f;
+    }
 }
 
 void RagdolKontrol::CarpistiricilariEtiketsizYap() {
@@ -216,7 +219,7 @@ void RagdolKontrol::CarpistiricilariEtiketsizYap() {
 }
 
 void RagdolKontrol::AsamaSay() {
-    Korumali([] { LevelGosterge::lg->AsamaYenile(); });
+    if (LevelGosterge* lg = LevelGosterge::lg.get()) lg->AsamaYenile();
 }
 
 }  // namespace game

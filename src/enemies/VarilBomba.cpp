@@ -1,9 +1,8 @@
 #include "enemies/VarilBomba.hpp"
 
-#include <exception>
-
 #include "camera/BakmaKodu.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
@@ -17,11 +16,14 @@ void VarilBomba::Patlat() {
     const eng::Vec3 konum = transform()->position();
     if (patlamaEfekti.valid()) {
         eng::Destroy(eng::Instantiate(patlamaEfekti, konum, eng::kIdentity), kEfektOmru);
+    } else {
+        eng::Log::Warning("VarilBomba '" + object().name() + "': no explosion effect to show");
     }
     PatlamaEtkisi();
-    try {
-        BakmaKodu::bakma->VarileBak(konum);
-    } catch (const std::exception&) {
+    if (BakmaKodu* bakma = BakmaKodu::bakma.get()) {
+        bakma->VarileBak(konum);
+    } else {
+        eng::Log::Warning("VarilBomba: no aim, the camera does not turn to the blast");
     }
     patladi = true;
     eng::Destroy(gameObject());
@@ -30,13 +32,14 @@ void VarilBomba::Patlat() {
 void VarilBomba::PatlamaEtkisi() {
     const eng::Vec3 merkez = transform()->position();
     for (const eng::Ref<eng::Collider>& c : eng::Physics::OverlapSphere(merkez, etkiCapi)) {
-        try {
-            eng::SceneObject& obje = c->object();
-            if (eng::Ref<eng::Body> govde = obje.GetComponent<eng::Body>()) {
-                govde->AddExplosionForce(etkiGucu, merkez, etkiCapi);
-            }
-            if (obje.CompareTag("Rakip")) obje.GetComponent<RagdolKontrol>()->DusmanOlum(true);
-        } catch (const std::exception&) {
+        eng::SceneObject* obje = c.get() != nullptr ? c->gameObject().get() : nullptr;
+        if (obje == nullptr) continue;
+        if (eng::Ref<eng::Body> govde = obje->GetComponent<eng::Body>()) {
+            govde->AddExplosionForce(etkiGucu, merkez, etkiCapi);
+        }
+        if (obje->CompareTag("Rakip")) {
+            if (eng::Ref<RagdolKontrol> rk = obje->GetComponent<RagdolKontrol>())
+                rk->DusmanOlum(true);
         }
     }
 }

@@ -1,5 +1,6 @@
 #include "enemies/Zirh.hpp"
 
+#include "platform/log/Log.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -13,6 +14,9 @@ void Zirh::ZirhiParcala() {
         parcali->transform()->SetLocalScale(t.lossyScale());
         eng::Destroy(parcali, kParcaOmru);
         if (carpan > 1.0f) parcali->transform()->SetPositionAndRotation(t.position(), t.rotation());
+    } else {
+        eng::Log::Warning("Zirh '" + object().name() +
+                          "': no shattered template, it just vanishes");
     }
     eng::Destroy(gameObject());
 }

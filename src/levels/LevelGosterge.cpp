@@ -57,6 +57,11 @@ void LevelGosterge::LevelAtla() {
     gecilmisAsamaAdet = 0;
 }
 
+void LevelGosterge::SonPosaGecildiTetikleme() {
+    BarDoldur(1.0f);
+    if (UIKontrol* ui = UIKontrol::ui.get()) ui->WinDuzeni();
+}
+
 // The widgets are optional: a scene without the bar still counts.
 void LevelGosterge::BarDoldur(float miktar) {
     if (!asamaBar) return;

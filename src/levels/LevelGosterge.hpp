@@ -27,6 +27,8 @@ public:
     void AsamaYenile();
     // Next level number; stored only when the scene reloads.
     void LevelAtla();
+    // The last stop is passed: the bar is full and the win screen opens.
+    void SonPosaGecildiTetikleme();
 
 private:
     void BarDoldur(float miktar);

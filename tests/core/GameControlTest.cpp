@@ -67,7 +67,7 @@ struct Sahne {
             SceneObject::Create(efekt, silah->transform())->SetActive(false);
         }
         auto silahSistem = SceneObject::Create("Silahlar")->AddComponent<game::SilahSistem>();
-        silahSistem->seciliSilah = silah;
+        silahSistem->seciliSilahObje = silah;
 
         auto finish = SceneObject::Create("Finish");
         sandik = SceneObject::Create("sandik", finish->transform());

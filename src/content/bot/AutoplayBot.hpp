@@ -40,6 +40,8 @@ public:
     // The stroke the bot would draw now across `parca` of `dusman` (screen pixels); false when
     // the part is missing or off screen.
     bool Cizgi(eng::SceneObject& dusman, Parca parca, eng::Vec2& a, eng::Vec2& b);
+    // A torso stroke across the living enemy nearest the camera (for a page's test to draw).
+    bool OnerilenCizgi(eng::Vec2& a, eng::Vec2& b);
 
 private:
     void OlumleriSay();

@@ -4,6 +4,7 @@
 
 #include "camera/BakmaKodu.hpp"
 #include "camera/CamJump.hpp"
+#include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraHareket.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/demo/ParticleRecipes.hpp"
@@ -15,6 +16,7 @@
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/MeshCollider.hpp"
+#include "platform/physics/SphereCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/Material.hpp"
@@ -80,6 +82,26 @@ Ref<SceneObject> KatanaKur() {
     return katana;
 }
 
+// Sparks and shards where the thrown shield meets the enemy.
+Ref<eng::ParticleEffect> ShieldHitEffect(Ref<SceneObject> trig) {
+    Ref<SceneObject> o = SceneObject::Create("KalkanVurma", trig->transform());
+    o->transform()->SetLocalPosition(Vec3(0.0f, 1.0f, 1.0f));
+    Ref<eng::ParticleEffect> e = o->AddComponent<eng::ParticleEffect>();
+    e->playOnAwake = false;
+    e->looping = false;
+    e->duration = 0.5f;
+    e->bursts = {{0.0f, 40}};
+    e->shape = eng::ParticleShape::Sphere;
+    e->radius = 0.3f;
+    e->speed = {2.0f, 6.0f};
+    e->size = {0.05f, 0.14f};
+    e->lifetime = {0.3f, 0.7f};
+    e->gravityModifier = 0.6f;
+    e->endAlpha = 0.0f;
+    e->colors = {{0.55f, 0.85f, 1.0f, 1.0f}, {1.0f, 1.0f, 1.0f, 1.0f}, {0.3f, 0.6f, 1.0f, 1.0f}};
+    return e;
+}
+
 Ref<SceneObject> KamaKur(Ref<SceneObject> katana, Ref<game::CamJump> camJump) {
     Ref<SceneObject> kama = SceneObject::Create("KesimKamasi");
     kama->AddComponent<eng::MeshFilter>();
@@ -112,7 +134,6 @@ eng::Prefab BloodEffectPrefab() {
 CameraRig BuildCameraRig(Vec3 position, Vec3 forward) {
     CameraRig r;
     r.oyuncu = SceneObject::Create("Oyuncu");
-    r.oyuncu->SetTag("Player");
     r.oyuncu->transform()->SetPosition(position);
 
     r.kamera = SceneObject::Create("Main Camera", r.oyuncu->transform());
@@ -121,6 +142,7 @@ CameraRig BuildCameraRig(Vec3 position, Vec3 forward) {
     r.kamera->transform()->SetRotation(eng::math::LookRotation(forward, eng::kUp));
     r.camera = r.kamera->AddComponent<eng::Camera>();
     r.camJump = r.kamera->AddComponent<game::CamJump>();
+    r.kontrol = r.kamera->AddComponent<game::CamJumpKontrol>();
     r.kameraTakip = r.kamera->AddComponent<game::KameraTakip>();
     r.bakma = r.kamera->AddComponent<game::BakmaKodu>();
     r.kameraHareket = r.kamera->AddComponent<game::KameraHareket>();
@@ -136,6 +158,7 @@ CameraRig BuildCameraRig(Vec3 position, Vec3 forward) {
     olumKutu->SetTrigger(true);
     olumKutu->SetSize(Vec3(2.4f, 2.0f, 1.2f));
     r.camOlum = r.olumTrig->AddComponent<game::CamOlumTrig>();
+    r.camOlum->kalkanVurmaEfekt = ShieldHitEffect(r.olumTrig);
 
     r.kalkan = SceneObject::Create("Kalkan", kt);
     r.kalkan->transform()->SetLocalPosition(Vec3(0.0f, -0.4f, 1.6f));
@@ -143,6 +166,22 @@ CameraRig BuildCameraRig(Vec3 position, Vec3 forward) {
              Renk("kalkan", eng::Color(0.35f, 0.7f, 1.0f, 0.6f)));
     r.kalkan->SetActive(false);
     r.bakma->kalkan = r.kalkan;
+
+    r.player = SceneObject::Create("Player", kt);
+    r.player->SetTag("Player");
+    Ref<eng::SphereCollider> top = r.player->AddComponent<eng::SphereCollider>();
+    top->SetRadius(0.25f);
+    top->SetTrigger(true);
+    Ref<eng::Body> playerGovde = r.player->AddComponent<eng::Body>();
+    playerGovde->SetKinematic(true);
+    playerGovde->SetUseGravity(false);
+
+    game::KameraHareket& hareket = *r.kameraHareket;
+    hareket.bakmaKodu = r.bakma;
+    hareket.camJump = r.camJump;
+    hareket.kamera = r.kamera;
+    hareket.ct = r.camOlum;
+    hareket.kontrol = r.kontrol;
     r.kameraTakip->kalkan = r.kalkan;
     r.kameraTakip->olumTrig = r.olumTrig;
 

@@ -11,6 +11,7 @@ class Camera;
 namespace game {
 class BakmaKodu;
 class CamJump;
+class CamJumpKontrol;
 class CamOlumTrig;
 class KameraHareket;
 class KameraTakip;
@@ -22,12 +23,17 @@ namespace content {
 
 // The player's camera rig and the katana that flies from it:
 //
-// "Oyuncu" tag "Player"          the player object (GameControl::oyuncu)
-//   "Main Camera" "MainCamera"   Camera, CamJump, KameraTakip, BakmaKodu, KameraHareket
+// "Oyuncu"                       the player rig (GameControl::oyuncu)
+//   "Main Camera" "MainCamera"   Camera, CamJump, CamJumpKontrol, KameraTakip, BakmaKodu,
+//                                KameraHareket
 //     [0] "KatanaKontrol"        KatanaHareket, LineRenderer (the stroke line)
 //     [1] "KatanaDinlenme"       the katana's rest point, low right in view
-//     [2] "OlumTrig"             trigger box, CamOlumTrig (the player's death trigger)
-//     [3] "Kalkan"               the shield, inactive; [0] its mesh
+//     [2] "OlumTrig"             trigger box, CamOlumTrig (the player's death trigger), its
+//                                shield-hit sparks
+//     [3] "Kalkan"               the shield, inactive; [0] its mesh, which takes the collider
+//                                when the shield is thrown
+//     [4] "Player" tag "Player"  a small trigger ball on a kinematic body: what the finish
+//                                building's trigger sees
 // "Katana"                       the thrown blade, moved in world space; KatanaTrigger with a
 //                                trigger box on a kinematic body; children "KatanaIz" and
 //                                "MultiDashIz" carry the trails (inactive between strokes)
@@ -38,6 +44,7 @@ struct CameraRig {
     eng::Ref<eng::SceneObject> kamera;
     eng::Ref<eng::Camera> camera;
     eng::Ref<game::CamJump> camJump;
+    eng::Ref<game::CamJumpKontrol> kontrol;
     eng::Ref<game::KameraTakip> kameraTakip;
     eng::Ref<game::BakmaKodu> bakma;
     eng::Ref<game::KameraHareket> kameraHareket;
@@ -47,6 +54,7 @@ struct CameraRig {
     eng::Ref<eng::SceneObject> olumTrig;
     eng::Ref<game::CamOlumTrig> camOlum;
     eng::Ref<eng::SceneObject> kalkan;
+    eng::Ref<eng::SceneObject> player;
     eng::Ref<eng::SceneObject> kama;
     eng::Ref<game::MeshKontrol> meshKontrol;
 };

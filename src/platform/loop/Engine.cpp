@@ -63,6 +63,9 @@ void Engine::UnloadScene() {
     scene_->Clear();
     ForEachSystem([](EngineSystem& s) { s.OnSceneUnload(); });
     scheduler_.Clear();
+    for (const Ref<Component>& ref : pendingStart_) {
+        if (Component* c = ref.get()) c->startQueued_ = false;
+    }
     pendingStart_.clear();
     deferred_.clear();
     delayedDestroys_.clear();
@@ -124,7 +127,11 @@ void Engine::Activate(Component& c) {
     if (!o || !o->activeInHierarchy() || !c.enabled_ || c.enabledActive_ || c.marked_) return;
     c.enabledActive_ = true;
     Guard(c, "OnEnable", [&] { c.OnEnable(); });
-    if (ref && !c.started_) pendingStart_.push_back(ref);
+    // Queued once: an object switched on and off every frame must not grow the list.
+    if (ref && !c.started_ && !c.startQueued_) {
+        c.startQueued_ = true;
+        pendingStart_.push_back(ref);
+    }
 }
 
 void Engine::Deactivate(Component& c) {
@@ -272,7 +279,6 @@ void Engine::MergePending() {
 
 void Engine::RunStarts() {
     if (pendingStart_.empty()) return;
-    std::vector<Ref<Component>> waiting;
     while (!pendingStart_.empty()) {
         std::vector<Ref<Component>> batch;
         batch.swap(pendingStart_);
@@ -287,16 +293,14 @@ void Engine::RunStarts() {
                          });
         for (const Ref<Component>& ref : batch) {
             Component* c = ref.get();
-            if (!c || c->started_) continue;
-            if (!c->enabledActive_ || c->marked_) {
-                if (!c->marked_) waiting.push_back(ref);
-                continue;
-            }
+            if (!c) continue;
+            c->startQueued_ = false;
+            // One switched off before its Start leaves the list; Activate queues it again.
+            if (c->started_ || !c->enabledActive_ || c->marked_) continue;
             c->started_ = true;
             Guard(*c, "Start", [&] { c->Start(); });
         }
     }
-    pendingStart_ = std::move(waiting);
 }
 
 void Engine::RunPhase(Phase phase) {

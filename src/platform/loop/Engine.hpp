@@ -100,6 +100,7 @@ public:
     void DestroyMarkedNow();
 
     std::size_t componentCount() const { return components_.size(); }
+    std::size_t pendingStartCount() const { return pendingStart_.size(); }
 
 private:
     enum class Phase { Fixed, Update, Late };

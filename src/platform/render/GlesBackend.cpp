@@ -219,6 +219,7 @@ bool GlesBackend::Init() {
 GlesBackend::~GlesBackend() {
     if (billboardVao_) glDeleteVertexArrays(1, &billboardVao_);
     if (billboardBuffer_) glDeleteBuffers(1, &billboardBuffer_);
+    ReleaseOffscreen();
 }
 
 void GlesBackend::SetFog(GLint colorLoc, GLint rangeLoc, const CameraPass& pass,
@@ -367,7 +368,9 @@ void GlesBackend::Render(const FrameDrawList& frame, RenderStats& stats) {
     for (std::size_t i = 0; i < frame.passCount; ++i) {
         const CameraPass& pass = frame.passes[i];
         if (pass.clear == CameraClear::SolidColor) {
-            glClearColor(pass.background.x, pass.background.y, pass.background.z, 1.0f);
+            // The screen stays opaque; an offscreen picture keeps the camera's alpha.
+            const float alpha = drawingOffscreen_ ? pass.background.w : 1.0f;
+            glClearColor(pass.background.x, pass.background.y, pass.background.z, alpha);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (pass.clear == CameraClear::DepthOnly) {
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -428,6 +431,67 @@ bool GlesBackend::ReadPixels(int& width, int& height, std::vector<std::uint8_t>&
         std::copy_n(raw.data() + (h - 1 - y) * w * 4, w * 4, rgba.data() + y * w * 4);
     }
     return true;
+}
+
+void GlesBackend::ReleaseOffscreen() {
+    if (offscreen_.framebuffer) glDeleteFramebuffers(1, &offscreen_.framebuffer);
+    if (offscreen_.color) glDeleteRenderbuffers(1, &offscreen_.color);
+    if (offscreen_.depth) glDeleteRenderbuffers(1, &offscreen_.depth);
+    offscreen_ = OffscreenTarget{};
+}
+
+bool GlesBackend::EnsureOffscreen(int width, int height) {
+    if (offscreen_.framebuffer && offscreen_.width == width && offscreen_.height == height)
+        return true;
+    ReleaseOffscreen();
+    glGenFramebuffers(1, &offscreen_.framebuffer);
+    glGenRenderbuffers(1, &offscreen_.color);
+    glGenRenderbuffers(1, &offscreen_.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreen_.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreen_.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              offscreen_.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              offscreen_.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning("GlesBackend: offscreen picture of " + std::to_string(width) + "x" +
+                     std::to_string(height) + " could not be made");
+        ReleaseOffscreen();
+        return false;
+    }
+    offscreen_.width = width;
+    offscreen_.height = height;
+    return true;
+}
+
+bool GlesBackend::RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
+                                  std::vector<std::uint8_t>& rgba) {
+    if (frame.width <= 0 || frame.height <= 0 || !EnsureOffscreen(frame.width, frame.height))
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const int screenWidth = width_, screenHeight = height_;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer);
+    drawingOffscreen_ = true;
+    Render(frame, stats);
+    drawingOffscreen_ = false;
+    rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // ReadPixels and the interface go on with the screen's size.
+    width_ = screenWidth;
+    height_ = screenHeight;
+    if (screenWidth > 0 && screenHeight > 0) glViewport(0, 0, screenWidth, screenHeight);
+    return glGetError() == GL_NO_ERROR;
 }
 
 }  // namespace eng

@@ -92,6 +92,7 @@ private:
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
+    bool startQueued_ = false;    // on the engine's pending-start list
     bool enabledActive_ = false;  // OnEnable delivered and no OnDisable since
     bool marked_ = false;
     int order_ = 0;

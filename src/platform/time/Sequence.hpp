@@ -1,10 +1,10 @@
 #pragma once
 
-#include <coroutine>
 #include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
+#include "platform/time/Coroutine.hpp"
 
 namespace eng {
 

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "app/Options.hpp"
+#include "app/SceneTable.hpp"
+
+namespace app {
+
+// A run in a window (offscreen and hidden when a screenshot is asked for). Returns the exit
+// status.
+int RunWindow(const Options& options, const SceneEntry& scene);
+
+}  // namespace app

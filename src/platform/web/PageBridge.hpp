@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string>
+
+namespace eng {
+
+// What the page can read of the game: a JSON status (frames, level, cuts, ...) that the page's
+// own scripts and the browser test read as Module.gameStatus.
+class PageBridge {
+public:
+    static void Publish(const std::string& json);
+    // Tells the page the first frame is on screen (hides the loading message).
+    static void FirstFrameShown();
+};
+
+}  // namespace eng
