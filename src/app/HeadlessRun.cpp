@@ -56,13 +56,7 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
     } else if (o.autoplay && !rounds) {
         // Until --levels have ended (won, or lost for good), the bot is done, or --frames.
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
-        auto levelsDone = [&] {
-            if (!report) return false;
-            const std::size_t closed = report->lines().size();
-            const content::AutoplayStats now = content::CurrentAutoplayStats();
-            return closed >= static_cast<std::size_t>(o.levels) ||
-                   (now.state != "playing" && closed + 1 >= static_cast<std::size_t>(o.levels));
-        };
+        auto levelsDone = [&] { return report && report->levelsEnded() >= o.levels; };
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());

@@ -115,7 +115,8 @@ TEST_F(GameRun, UnwritableDataFolderIsAClearWarningAndPlayGoesOn) {
 
 TEST_F(GameRun, AutoplayThatEndsEarlyStillWritesItsScreenshot) {
     const std::filesystem::path picture = dir_.Path() / "end.png";
-    app::Options o = Options({"--autoplay", "--frames", "100000", "--screenshot", picture});
+    app::Options o =
+        Options({"--scene", "roof", "--autoplay", "--frames", "100000", "--screenshot", picture});
     testing::internal::CaptureStdout();
     EXPECT_EQ(app::RunGame(o), 0);
     const std::string json = testing::internal::GetCapturedStdout();
