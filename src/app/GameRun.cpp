@@ -4,6 +4,7 @@
 
 #include "app/HeadlessRun.hpp"
 #include "app/SceneTable.hpp"
+#include "app/ServiceSetup.hpp"
 #include "app/WindowRun.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
@@ -20,6 +21,7 @@ int RunGame(const Options& o) {
     } else {
         eng::Log::OpenFile(folder / "game.log");
     }
+    if (!CheckAdConfiguration()) return 1;
     const SceneEntry& scene = *FindScene(o.scene);  // checked while parsing
     return o.headless ? RunHeadless(o, scene) : RunWindow(o, scene);
 }

@@ -5,6 +5,7 @@
 
 #include "app/BotOptions.hpp"
 #include "app/RoundTally.hpp"
+#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/HeadlessHost.hpp"
@@ -20,12 +21,13 @@ constexpr int kDefaultFrames = 600;
 int RunHeadless(const Options& o, const SceneEntry& scene) {
     const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
+    ConfigureServices(o, host.engine());
     RoundTally& tally = host.engine().System<RoundTally>();
     const bool rounds = RoundsRepeat(o, scene);
     eng::Ref<content::AutoplayBot> bot;
     host.LoadScene(
         [&] {
-            scene.build(o);
+            BuildScene(scene, o);
             bot = content::AddAutoplayBot(BotOptions(o, false));
             tally.NewRound(bot);
             if (rounds) content::RoundLoop::Add();

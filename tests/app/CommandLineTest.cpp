@@ -32,8 +32,9 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessageAndStatusTwo) {
         {{"--width", "0"}, "--width must be between 64 and 16384 pixels, not 0"},
         {{"--height", "-1170"}, "--height must be between"},
         {{"--width", "100000"}, "--width must be between"},
-        {{"--scene", "nosuch"}, "unknown scene 'nosuch'; the scenes are: roof, ragdoll, demo"},
-        {{"--scene", "demo", "--autoplay"}, "--autoplay plays the roof scene only"},
+        {{"--scene", "nosuch"}, "unknown scene 'nosuch'; the scenes are: roof, "},
+        {{"--scene", "demo", "--autoplay"}, "--autoplay plays these scenes: roof"},
+        {{"--ads", "fill=2"}, "--ads: 'fill=2': expected a value from 0 to 1"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--screenshot"}, "--screenshot"},
     };
