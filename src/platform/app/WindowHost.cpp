@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GAME_LEAK_CHECKED 1
@@ -75,6 +76,14 @@ std::string MissingDisplay(bool offscreenAsked) {
 }
 
 }  // namespace
+
+void WindowHost::WindowDeleter::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+
+void WindowHost::ContextDeleter::operator()(void* c) const {
+    SDL_GL_DeleteContext(c);
+}
 
 WindowHost::WindowHost(WindowOptions options)
     : options_(std::move(options)), engine_(std::make_unique<Engine>()) {

@@ -414,6 +414,10 @@ void GlesBackend::Render(const FrameDrawList& frame, RenderStats& stats) {
     if (frames_ % kSweepEveryFrames == 0) meshes_.Sweep();
 }
 
+void GlesBackend::WaitUntilDrawn() {
+    glFinish();
+}
+
 bool GlesBackend::ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
     if (width_ <= 0 || height_ <= 0) return false;
     width = width_;

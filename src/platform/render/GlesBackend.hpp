@@ -20,6 +20,7 @@ public:
 
     void Render(const FrameDrawList& frame, RenderStats& stats) override;
     bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;
+    void WaitUntilDrawn() override;
     bool RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
                          std::vector<std::uint8_t>& rgba) override;
 

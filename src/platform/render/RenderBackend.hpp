@@ -23,6 +23,8 @@ public:
                                  std::vector<std::uint8_t>& rgba) {
         return false;
     }
+    // Returns once the GPU has finished what was submitted (benchmarks time whole frames).
+    virtual void WaitUntilDrawn() {}
     // True when a GL context is current while it draws, so other systems may draw with GL too.
     virtual bool usesGl() const { return true; }
 };
