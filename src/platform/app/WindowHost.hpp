@@ -64,6 +64,7 @@ private:
     std::string error_;
     std::int64_t frames_ = 0;
     int appliedRate_ = -1;
+    mutable bool destroyedLogged_ = false;
 };
 
 }  // namespace eng

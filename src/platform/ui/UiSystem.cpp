@@ -181,4 +181,8 @@ std::shared_ptr<Font> UiSystem::defaultFont() {
     return font_;
 }
 
+void UiSystem::PrepareForDrawing() {
+    if (std::shared_ptr<Font> font = defaultFont()) font->atlas();
+}
+
 }  // namespace eng

@@ -46,6 +46,9 @@ public:
 
     // The embedded font, loaded on first use (null if it cannot be read).
     std::shared_ptr<Font> defaultFont();
+    // Bakes the default font's atlas now, while loading, so the first frame with text does
+    // not pay for it (a sixth of a second).
+    void PrepareForDrawing();
 
     // Off: never draw, even with a GPU (layout and taps go on).
     void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
