@@ -10,8 +10,10 @@
 #include <filesystem>
 #include <thread>
 
+#include "platform/app/Application.hpp"
 #include "platform/app/WindowHost.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/scene/SceneApi.hpp"
 #include "platform/ui/Font.hpp"
 #include "platform/ui/UiSystem.hpp"
 
@@ -33,6 +35,31 @@ TEST(WindowOpen, FontAtlasIsBakedBeforeTheFirstFrame) {
     ASSERT_NE(font, nullptr);
     EXPECT_TRUE(font->atlasBaked());
     EXPECT_EQ(host.frames(), 0);
+}
+
+// Ends the run from inside the game, as the bot does once its round is over.
+struct QuitAfter : eng::Component {
+    int frames = 5;
+    void Update() override {
+        if (--frames == 0) eng::Application::Quit();
+    }
+};
+
+TEST(WindowClose, RunThatEndsEarlyStillWritesItsScreenshot) {
+    const std::filesystem::path picture =
+        std::filesystem::temp_directory_path() / ("early-end-" + std::to_string(getpid()) + ".png");
+    eng::WindowOptions options;
+    options.offscreen = true;
+    options.hidden = true;
+    options.frames = 600;
+    options.screenshotPath = picture.string();
+    eng::WindowHost host(options);
+    if (!host.Open()) GTEST_SKIP() << host.error();
+    host.LoadScene([] { eng::SceneObject::Create("quitter")->AddComponent<QuitAfter>(); });
+    EXPECT_EQ(host.Run(), 0);
+    EXPECT_LT(host.frames(), 10);
+    EXPECT_TRUE(std::filesystem::exists(picture));
+    std::filesystem::remove(picture);
 }
 
 struct CloseBy {
