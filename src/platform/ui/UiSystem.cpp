@@ -14,7 +14,7 @@
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Outline.hpp"
-#include "platform/ui/UiRenderer.hpp"
+#include "platform/render/GlUiRenderer.hpp"
 
 namespace eng {
 
