@@ -72,7 +72,7 @@ class DiscardBackend final : public eng::RenderBackend {
 public:
     void Render(const eng::FrameDrawList&, eng::RenderStats&) override {}
     bool ReadPixels(int&, int&, std::vector<std::uint8_t>&) override { return false; }
-    bool usesGl() const override { return false; }  // the interface lays out but issues no GL
+    bool drawsPictures() const override { return false; }  // the interface lays out only
 };
 
 void BM_DemoCrowdFrameCpuOutsideDriver(benchmark::State& state) {

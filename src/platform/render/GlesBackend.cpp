@@ -414,6 +414,14 @@ void GlesBackend::Render(const FrameDrawList& frame, RenderStats& stats) {
     if (frames_ % kSweepEveryFrames == 0) meshes_.Sweep();
 }
 
+void GlesBackend::RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) {
+    interface_->Render(list, screenWidth, screenHeight);
+}
+
+void GlesBackend::ReleaseInterface() {
+    interface_->Release();
+}
+
 void GlesBackend::WaitUntilDrawn() {
     glFinish();
 }

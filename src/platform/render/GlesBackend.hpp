@@ -4,6 +4,7 @@
 
 #include "platform/render/GlMeshCache.hpp"
 #include "platform/render/GlProgram.hpp"
+#include "platform/render/GlUiRenderer.hpp"
 #include "platform/render/RenderBackend.hpp"
 
 namespace eng {
@@ -23,6 +24,9 @@ public:
     void WaitUntilDrawn() override;
     bool RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
                          std::vector<std::uint8_t>& rgba) override;
+
+    void RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) override;
+    void ReleaseInterface() override;
 
     std::size_t cachedMeshes() const { return meshes_.size(); }
 
@@ -72,6 +76,7 @@ private:
     void ReleaseOffscreen();
     OffscreenTarget offscreen_;
     bool drawingOffscreen_ = false;
+    std::unique_ptr<UiRenderer> interface_ = std::make_unique<UiRenderer>();
 };
 
 }  // namespace eng

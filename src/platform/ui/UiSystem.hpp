@@ -15,7 +15,6 @@ namespace eng {
 class Button;
 class Canvas;
 class Font;
-class UiRenderer;
 
 // The interface's part of the frame. Right after input is read it lays the canvases out (so Start
 // and Update see this frame's rectangles) and routes a pointer press to the button under it,
@@ -70,7 +69,6 @@ private:
     CanvasLayout layout_;
     UiDrawList drawList_;
     UiGeometry scratch_;
-    std::unique_ptr<UiRenderer> renderer_;
     std::shared_ptr<Font> font_;
     bool fontFailed_ = false;
     Ref<Button> pressed_;
