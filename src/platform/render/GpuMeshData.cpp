@@ -12,12 +12,18 @@ struct PositionKey {
     bool operator==(const PositionKey&) const = default;
 };
 
+// Mixes all bits into the low ones: the table is indexed by the low bits of the hash, and float
+// patterns differ mostly in their high ones.
 struct PositionHash {
     std::size_t operator()(const PositionKey& k) const noexcept {
-        std::uint64_t h = k.x * 0x9E3779B1u;
-        h ^= (h >> 15) ^ (std::uint64_t(k.y) * 0x85EBCA77u);
-        h ^= (h >> 13) ^ (std::uint64_t(k.z) * 0xC2B2AE3Du);
-        return static_cast<std::size_t>(h ^ (h >> 16));
+        std::uint64_t h =
+            (std::uint64_t(k.x) << 32 | k.y) ^ (std::uint64_t(k.z) * 0x9E3779B97F4A7C15ull);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
+        h *= 0xC4CEB9FE1A85EC53ull;
+        h ^= h >> 33;
+        return static_cast<std::size_t>(h);
     }
 };
 
