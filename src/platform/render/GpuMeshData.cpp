@@ -83,28 +83,24 @@ void GpuMeshData::Build(const Mesh& mesh) {
     // An open-addressing table over the exact positions (bit patterns), filled in vertex order,
     // so every sum adds up in the same order as with any other map. Slots of earlier builds are
     // told apart by their stamp instead of being cleared.
-    std::size_t capacity = std::max<std::size_t>(weldKeys_.size(), 16);
+    std::size_t capacity = std::max<std::size_t>(weld_.size(), 16);
     while (capacity < 2 * n)
         capacity *= 2;
-    if (capacity != weldKeys_.size() || ++weldStamp_ == 0) {
-        weldKeys_.assign(capacity, WeldKey{});
-        weldSums_.resize(capacity);
+    if (capacity != weld_.size() || ++weldStamp_ == 0) {
+        weld_.assign(capacity, WeldEntry{});
         weldStamp_ = 1;
     }
     weldSlot_.resize(n);
     for (std::size_t i = 0; i < n; ++i) {
         const PositionKey key = KeyOf(positions[i]);
         std::size_t slot = PositionHash{}(key) & (capacity - 1);
-        while (weldKeys_[slot].stamp == weldStamp_ &&
-               !(weldKeys_[slot].x == key.x && weldKeys_[slot].y == key.y &&
-                 weldKeys_[slot].z == key.z)) {
+        while (weld_[slot].stamp == weldStamp_ &&
+               !(weld_[slot].x == key.x && weld_[slot].y == key.y && weld_[slot].z == key.z)) {
             slot = (slot + 1) & (capacity - 1);
         }
-        if (weldKeys_[slot].stamp != weldStamp_) {
-            weldKeys_[slot] = {key.x, key.y, key.z, weldStamp_};
-            weldSums_[slot] = Vec3(0.0f);
-        }
-        weldSums_[slot] += normals[i];
+        WeldEntry& e = weld_[slot];
+        if (e.stamp != weldStamp_) e = {key.x, key.y, key.z, weldStamp_, Vec3(0.0f)};
+        e.sum += normals[i];
         weldSlot_[i] = static_cast<std::uint32_t>(slot);
     }
 
@@ -112,7 +108,7 @@ void GpuMeshData::Build(const Mesh& mesh) {
     for (std::size_t i = 0; i < n; ++i) {
         GpuVertex& v = vertices_[i];
         Vec3 p = Finite(positions[i]) ? positions[i] : Vec3(0.0f);
-        Vec3 o = UnitOr(weldSums_[weldSlot_[i]], normals[i]);
+        Vec3 o = UnitOr(weld_[weldSlot_[i]].sum, normals[i]);
         v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
         v.normal[0] = normals[i].x, v.normal[1] = normals[i].y, v.normal[2] = normals[i].z;
         v.outlineNormal[0] = o.x, v.outlineNormal[1] = o.y, v.outlineNormal[2] = o.z;

@@ -37,13 +37,14 @@ private:
     std::vector<Range> subMeshes_;
     std::vector<Vec3> normals_;
     // Welding corners at the same place for the outline normals.
-    struct WeldKey {
+    // Key and sum side by side: one cache line per look-up.
+    struct WeldEntry {
         std::uint32_t x = 0, y = 0, z = 0;
         std::uint32_t stamp = 0;  // the build that filled it
+        Vec3 sum{0.0f};
     };
-    std::vector<WeldKey> weldKeys_;
+    std::vector<WeldEntry> weld_;
     std::uint32_t weldStamp_ = 0;
-    std::vector<Vec3> weldSums_;
     std::vector<std::uint32_t> weldSlot_;
 };
 
