@@ -15,7 +15,8 @@ const std::vector<Vec3> kIkiAdam = {{-2.0f, 0.0f, 27.0f}, {2.0f, 0.0f, 30.0f}};
 // Arrived at the gang stop with the stage camera in charge.
 struct AtTheGang : StageLevel {
     AtTheGang()
-        : StageLevel({{{0.0f, 2.4f, 0.0f}}, {{0.0f, 2.4f, 20.0f}, kIkiAdam}, {{0.0f, 2.4f, 40.0f}}}) {
+        : StageLevel(
+              {{{0.0f, 2.4f, 0.0f}}, {{0.0f, 2.4f, 20.0f}, kIkiAdam}, {{0.0f, 2.4f, 40.0f}}}) {
         kontrol().CamYeniPosGecDirekt();
         Arrive(1);
         host.RunFrames(1);
@@ -103,6 +104,30 @@ TEST(StageCamera, ADeadTargetIsReplacedByTheNearestToTheCentre) {
     g.host.RunSeconds(0.2);
     ASSERT_EQ(g.gangs[1]->dusmanlar->size(), 1u);
     EXPECT_EQ(g.kh().hedef, g.gangs[1]->dusmanlar->front());
+}
+
+}  // namespace
+
+namespace {
+
+TEST(StageCamera, OneClearingMovesOnOneStopWhenBothControllersSeeIt) {
+    stagetest::StageLevel l({{{0.0f, 2.4f, 0.0f}},
+                             {{0.0f, 2.4f, 20.0f}, {{0.0f, 0.0f, 26.0f}}},
+                             {{0.0f, 2.4f, 40.0f}, {{0.0f, 0.0f, 46.0f}}},
+                             {{0.0f, 2.4f, 60.0f}}});
+    l.kontrol().CamYeniPosGecDirekt();
+    ASSERT_TRUE(l.Arrive(1));
+    l.host.RunFrames(1);
+    ASSERT_TRUE(l.jump().kameraHareketEdiyor);  // the stage camera is in charge
+    ASSERT_TRUE(l.jump().ziplandi);             // and the stage controller sees the arrival
+    const eng::Vec3 sonraki = l.stops[2]->transform()->position();
+    l.enemies[0]->GetComponent<game::RagdolKontrol>()->DusmanOlum(false);
+    ASSERT_TRUE(l.host.RunUntil([&] { return l.kontrol().sira > 1; }, 60));
+    l.host.RunFrames(5);
+    EXPECT_EQ(l.kontrol().sira, 2);
+    // The next gang's stop stays where it was, with its enemy.
+    EXPECT_NEAR(l.stops[2]->transform()->position().z, sonraki.z, 1e-3f);
+    EXPECT_GT(l.enemies[1]->transform()->position().z, 45.0f);
 }
 
 }  // namespace

@@ -9,9 +9,9 @@
 
 namespace {
 
+using eng::Vec3;
 using stagetest::StageLevel;
 using stagetest::StopSpec;
-using eng::Vec3;
 
 const std::vector<Vec3> kUcAdam = {{-1.5f, 0.0f, 26.0f}, {1.5f, 0.0f, 27.0f}};
 
@@ -40,7 +40,8 @@ TEST(StageJump, ArcOnlyFromAJumpPadAndOnTheGameClock) {
         bool leaveTagged, targetTagged;
         float scale;
     };
-    for (const Case c : {Case{true, false, 1.0f}, Case{false, true, 1.0f}, Case{true, false, 0.5f}}) {
+    for (const Case c :
+         {Case{true, false, 1.0f}, Case{false, true, 1.0f}, Case{true, false, 0.5f}}) {
         StageLevel l({{{0.0f, 2.4f, 0.0f}, {}, c.leaveTagged},
                       {{0.0f, 2.4f, 16.0f}, {}, c.targetTagged},
                       {{0.0f, 2.4f, 40.0f}, kUcAdam}});
@@ -85,7 +86,8 @@ TEST(StageJump, AGangStopSinksToItsHeightWhileItsEnemiesStay) {
     eng::Ref<eng::SceneObject> kutu = eng::SceneObject::Create("kutu", l.stops[1]->transform());
     kutu->transform()->SetPosition({3.0f, 0.5f, 21.0f});
     std::vector<Vec3> once;
-    for (const auto& e : l.enemies) once.push_back(e->transform()->position());
+    for (const auto& e : l.enemies)
+        once.push_back(e->transform()->position());
     l.kontrol().CamYeniPosGecDirekt();
     EXPECT_NEAR(l.stops[1]->transform()->position().y, l.kontrol().yukseklik, 1e-4f);
     EXPECT_NEAR(glm::length(kutu->transform()->position() - Vec3(3.0f, 0.5f, 21.0f)), 0.0f, 1e-4f);

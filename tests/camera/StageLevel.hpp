@@ -65,7 +65,8 @@ struct StageLevel {
                 gangs.push_back(g);
             }
             rig = content::BuildCameraRig(specs.empty() ? Vec3(0.0f, 2.4f, 0.0f) : specs[0].at);
-            for (const Ref<SceneObject>& s : stops) rig.kontrol->camPosList->push_back(s->transform());
+            for (const Ref<SceneObject>& s : stops)
+                rig.kontrol->camPosList->push_back(s->transform());
         });
         host.RunFrames(2);
     }
