@@ -12,6 +12,7 @@
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/ConstantForce.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "sword/KilicKontrol.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace {
@@ -86,9 +87,15 @@ TEST(StageDeath, ALossFreezesTheStageAndLaterContactsChangeNothing) {
 
 TEST(StageDeath, ContinueKillsTheWholeStageOnceEachAndMovesOn) {
     Fight f({{0.0f, 0.0f, 24.5f}, {-2.0f, 0.0f, 30.0f}, {2.0f, 0.0f, 31.0f}});
+    // The hand-held sword on the camera's first child is put away with the loss.
+    eng::Ref<eng::SceneObject> kilic = eng::SceneObject::Create("Kilic", f.rig.kamera->transform());
+    kilic->transform()->SetAsFirstSibling();
+    eng::Ref<game::KilicKontrol> kk = kilic->AddComponent<game::KilicKontrol>();
     ASSERT_TRUE(f.RunUntilLost(25.0f));
+    EXPECT_FALSE(kk->enabled());
     f.host.RunSeconds(0.5);
     f.trig().VideoluRespawn();
+    EXPECT_TRUE(kk->enabled());
     EXPECT_FALSE(f.trig().oldu);
     EXPECT_TRUE(game::UIKontrol::basladi);
     for (std::size_t i = 0; i < f.enemies.size(); ++i)
