@@ -202,9 +202,11 @@ eng::Prefab FinishPrefab(std::shared_ptr<const BuildingData> data,
             Ref<SceneObject> top = Node(konfeti, "KonfetiTopu", at - f.model);
             Ref<eng::ParticleEffect> e = top->AddComponent<eng::ParticleEffect>();
             ParticleRecipes::Confetti(*e);
-            e->bursts = {{0.0f, 160}};
-            e->speed = {9.0f, 15.0f};
-            e->size = {0.18f, 0.3f};
+            e->bursts = {{0.0f, 220}, {0.35f, 160}};
+            e->duration = 0.8f;
+            e->speed = {10.0f, 17.0f};
+            e->size = {0.35f, 0.6f};
+            e->lifetime = {3.0f, 4.5f};
             e->direction = glm::normalize(Vec3(at.x > f.model.x ? -0.35f : 0.35f, 1.0f, -0.2f));
         }
         fb->konfeti = konfeti;

@@ -166,7 +166,7 @@ LevelHud BuildLevelHud() {
     parmak->gameObject()->SetActive(false);
 
     // The prompt, lower middle.
-    Ref<RectTransform> istem = Box("Istem", root, Vec2(0.5f, 0.22f), Vec2(1000, 300), Vec2(0, 0));
+    Ref<RectTransform> istem = Box("Istem", root, Vec2(0.5f, 0.14f), Vec2(1000, 300), Vec2(0, 0));
     hud.prompt = Label(istem, "Tap to play", 96.0f);
 
     Ref<game::UIKontrol> ui = canvas->gameObject()->AddComponent<game::UIKontrol>();
