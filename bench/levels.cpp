@@ -8,7 +8,7 @@
 #include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "content/levels/LevelData.hpp"
-#include "content/scenes/LevelFlow.hpp"
+#include "ui/UIKontrol.hpp"
 #include "content/scenes/LevelScene.hpp"
 #include "core/Anahtarlar.hpp"
 #include "levels/BolumUretim.hpp"
@@ -18,7 +18,9 @@
 namespace {
 
 void StoreLevel(int level) {
-    eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, level);
+    auto& store = eng::StoredSettings::Instance();
+    store.SetInt(game::Anahtarlar::Level, level);
+    store.SetInt(game::Anahtarlar::GDPR, 1);  // no privacy notice in the way
 }
 
 void BM_LevelLoad(benchmark::State& state) {
@@ -69,8 +71,8 @@ void BM_BusiestFirstStageFrame(benchmark::State& state) {
     auto arrive = [&] {
         host.engine().LoadSceneNow(index);
         host.Step();
-        scene.flow->tapAfter = 0.0f;
-        scene.flow->Dokun();
+        host.RunFrames(2);
+        scene.ui->Basla();
         host.RunUntil([&] { return scene.rig.kontrol->ulasilanDurak >= 1; }, 60 * 10);
     };
     arrive();

@@ -7,16 +7,17 @@
 #include "app/RoundTally.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/HeadlessHost.hpp"
-#include "platform/scene/SceneApi.hpp"
+#include "levels/LevelGosterge.hpp"
+#include "ui/UIKontrol.hpp"
 
 namespace app {
 namespace {
 
 constexpr int kOneRoundFrameLimit = 60 * 120;
 constexpr int kDefaultFrames = 600;
+constexpr double kWinShows = 2.5;  // seconds of the win before the bot goes on
 
 }  // namespace
 
@@ -41,18 +42,15 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
         for (int played = 1;; ++played) {
             host.RunUntil([&] { return !bot || bot->finished(); }, limit - host.frames());
-            eng::Ref<content::LevelFlow> flow = eng::FindObjectOfType<content::LevelFlow>();
-            if (played >= o.levels || !flow || flow->durum() != content::LevelFlow::Durum::Kazandi ||
-                host.frames() >= limit) {
+            if (played >= o.levels || !game::LevelGosterge::lg || !bot ||
+                bot->Stats().state != "won" || host.frames() >= limit) {
                 break;
             }
-            // The tap counts once the win has shown for a moment; the reload ends the scene.
-            host.RunUntil(
-                [&] {
-                    if (content::LevelFlow* f = flow.get()) f->Dokun();
-                    return !flow;
-                },
-                kDefaultFrames);
+            // Let the win show, then go on to the next level as the continue button would.
+            host.RunSeconds(kWinShows);
+            game::LevelGosterge::lg->LevelAtla();
+            game::UIKontrol::YenidenBaslat();
+            host.RunFrames(1);
         }
     } else {
         host.RunFrames(o.frames > 0 ? o.frames : kDefaultFrames);

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/SceneTable.hpp"
+#include "content/screens/ScreenPreview.hpp"
 #include "platform/ads/SimulatedAdSettings.hpp"
 
 namespace app {
@@ -34,6 +35,9 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--events", o.events,
                    "analytics event log (default: events.jsonl in the "
                    "data folder)");
+    cli.add_option("--screen", o.screen,
+                   "show one screen for review (with --screenshot): start, win, lose, shop, "
+                   "rateus, privacy");
 }
 
 constexpr int kMinWindowSide = 64;
@@ -49,6 +53,11 @@ std::string CheckWindowSide(const char* name, int value) {
 std::string CheckOptions(const Options& o) {
     const SceneEntry* scene = FindScene(o.scene);
     if (!scene) return "unknown scene '" + o.scene + "'; the scenes are: " + SceneNames();
+    if (!o.screen.empty() && !content::ScreenPreview::IsName(o.screen)) {
+        return "unknown screen '" + o.screen +
+               "'; the screens are: start, win, lose, shop, "
+               "rateus, privacy";
+    }
     if (o.autoplay && !scene->botPlays) return "--autoplay plays these scenes: " + BotSceneNames();
     if (o.frames < 0) {
         return "--frames must be 0 (no limit) or more, not " + std::to_string(o.frames);

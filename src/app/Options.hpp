@@ -20,6 +20,7 @@ struct Options {
     bool handSword = false;  // the hand-held sword rides on the main camera too
     std::string ads;         // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
     std::string events;      // event log file; empty: events.jsonl in the data folder
+    std::string screen;      // a screen to show for review; empty: the scene as it starts
     // Levels.
     int level = 0;         // 0: the stored "Level"
     int levels = 1;        // levels the bot plays in a row (level scene)

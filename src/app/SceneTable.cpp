@@ -7,6 +7,7 @@
 #include "content/scenes/RandomLevelScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/StagesScene.hpp"
+#include "content/screens/ScreenPreview.hpp"
 #include "content/services/AdvertShowcase.hpp"
 #include "content/sword/HandSword.hpp"
 #include "content/weapons/WeaponGallery.hpp"
@@ -42,6 +43,11 @@ const std::vector<SceneEntry>& Scenes() {
              content::BuildAdvertScene(o.screenshot.empty()
                                            ? content::AdvertShowcase::AtStart::Nothing
                                            : content::AdvertShowcase::AtStart::Rewarded);
+         },
+         false, false},
+        {"screens", "the interface's screens over a still roof (--screen picks one)",
+         [](const Options& o) {
+             content::BuildScreenPreviewScene(o.screen.empty() ? "start" : o.screen);
          },
          false, false},
     };

@@ -3,6 +3,8 @@
 #include "camera/BakmaKodu.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "core/GameControl.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "levels/Rehine.hpp"
 #include "platform/anim/Animation.hpp"
@@ -80,7 +82,8 @@ eng::Sequence FinishBina::SandikSirasi() {
     co_await eng::WaitSeconds{1.0f};
     if (eng::ParticleEffect* p = paraFiskirmaEfekt.get()) p->Play();
     if (ui) {
-        ui->StartSequence(ui->SandikParaYazdirAnim(kSandikParasi));
+        ui->SandikParaYazdirAnim(kSandikParasi);
+        Ses::ArayuzCal(ses::kSandik);
     } else {
         eng::Log::Warning("FinishBina: chest coins not counted: no screen controller");
     }

@@ -1,6 +1,8 @@
 #include "levels/Rehine.hpp"
 
 #include "core/GameControl.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "levels/FinishBina.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/log/Log.hpp"
@@ -16,8 +18,8 @@ void Rehine::Start() {
     GameControl* gc = GameControl::gc.get();
     if (gc && !gc->rehineRenkSetleri.empty()) {
         const int adet = static_cast<int>(gc->rehineRenkSetleri.size());
-        renkSeti = gc->rehineRenkSetleri[static_cast<std::size_t>(
-            eng::Random::Shared().Range(0, adet))];
+        renkSeti =
+            gc->rehineRenkSetleri[static_cast<std::size_t>(eng::Random::Shared().Range(0, adet))];
         for (eng::MeshRenderer* r : {giysiMat1.get(), giysiMat2.get(), giysiMat3.get()}) {
             if (r) r->SetSharedMaterial(renkSeti.giysiMat);
         }
@@ -31,6 +33,7 @@ void Rehine::Start() {
 
 void Rehine::Kazandi() {
     Parametre("Win");
+    Ses::Cal(ses::kRehineSevinc, 0.8f, 0.12f);
     if (eng::SceneObject* c = canvas.get()) c->SetActive(false);
 }
 
@@ -82,8 +85,8 @@ void Rehine::Update() {
         const eng::Vec3 a = h->position();
         const eng::Vec3 b = h2->position();
         const eng::Vec3 merkez = (a + b) * 0.5f - eng::Vec3(0.0f, 0.5f, 0.0f);
-        t.SetPosition(merkez + eng::math::Slerp(a - merkez, b - merkez,
-                                                eng::Time::time() - baslaZaman));
+        t.SetPosition(merkez +
+                      eng::math::Slerp(a - merkez, b - merkez, eng::Time::time() - baslaZaman));
         const eng::Vec3 konum = t.position();
         const eng::Vec3 bakis(a.x - konum.x, 0.0f, a.z - konum.z);
         t.SetRotation(eng::math::Lerp(t.rotation(), eng::math::LookRotation(bakis),

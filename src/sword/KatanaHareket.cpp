@@ -7,6 +7,8 @@
 #include "camera/CamJump.hpp"
 #include "camera/KameraTakip.hpp"
 #include "core/GameControl.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "cutting/MeshKontrol.hpp"
 #include "platform/input/Input.hpp"
 #include "platform/log/Log.hpp"
@@ -195,6 +197,7 @@ void KatanaHareket::KilicinHareketineBasla(eng::Vec3 kesilecekDusmanKonum, bool 
     KatanaHedefKonum2 = c + m * eng::math::Normalized(KatanaHedefKonum2 - c);
     hareket = true;
     yeniHareketIzin = false;
+    Ses::Cal(ses::kKatanaFirlatma);
     yeniHareketVerildi = true;
     atisVerildi = true;
     if (EngelVar) {

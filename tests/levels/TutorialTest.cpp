@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/LevelScene.hpp"
 #include "core/Anahtarlar.hpp"
 #include "enemies/DusmanCetesi.hpp"
@@ -16,10 +15,11 @@ namespace {
 
 TEST(Tutorial, LevelOneShowsTheFingerAtItsUnarmouredGangForThreeSeconds) {
     eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, 1);
+    eng::StoredSettings::Instance().SetInt(game::Anahtarlar::GDPR, 1);  // no privacy notice
     eng::HeadlessHost host(1.0 / 60.0);
     content::LevelScene scene;
     host.LoadScene([&] { scene = content::BuildLevelScene(); });
-    host.RunFrames(2);
+    host.RunFrames(5);  // a first run sets the shop up and reloads once
     ASSERT_TRUE(scene.built);
     EXPECT_EQ(game::BolumUretim::bolumIsim, "FirstLevel");
     EXPECT_EQ(game::BolumUretim::bolumDiff, 1);
@@ -31,8 +31,8 @@ TEST(Tutorial, LevelOneShowsTheFingerAtItsUnarmouredGangForThreeSeconds) {
             EXPECT_TRUE(d->GetComponent<game::Zirhlar>()->acikZirhlar.empty());
         }
     }
-    scene.flow->tapAfter = 0.0f;
-    scene.flow->Dokun();
+    scene.ui->Basla();
+    ASSERT_TRUE(game::UIKontrol::basladi);
     ASSERT_TRUE(host.RunUntil([&] { return finger && finger->activeSelf(); }, 60 * 20));
     const float shown = eng::Time::time();
     host.RunUntil([&] { return !finger; }, 60 * 20);

@@ -7,10 +7,10 @@
 #include "content/levels/LevelBuilderSetup.hpp"
 #include "content/levels/LevelData.hpp"
 #include "content/palette/DeadMaterials.hpp"
-#include "content/scenes/LevelFlow.hpp"
-#include "content/scenes/LevelHud.hpp"
+#include "content/screens/Screens.hpp"
 #include "content/scenes/SceneCommon.hpp"
 #include "core/GameControl.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/CevreOlustur.hpp"
 #include "platform/data/DataError.hpp"
@@ -60,16 +60,17 @@ LevelScene BuildLevelScene() {
     // the player before the stage controller puts the camera on stop 0.
     s.gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
     s.gc->bonusTextObje = BonusWordObject();
-    s.gc->bonusTextList = {"Great!", "Super!", "Awesome!", "Perfect!"};
+    s.gc->bonusTextList = PraiseWords();
     s.gc->jellyDusmanKlip = JellyClip("JoleDusman");
     s.gc->jellyBlokKlip = JellyClip("JoleBlok");
     s.gc->oluMaterial = game::GameControl::oluMaterialS;
     s.gc->oluMateriali2 = game::GameControl::oluMaterial2;
     s.gc->rehineRenkSetleri = HostageColourSets();
 
-    LevelHud hud = BuildLevelHud();
-    s.ui = hud.ui;
-    s.lg = hud.lg;
+    // The progress bar first, so the screens point it at their level bar.
+    s.lg = SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
+    const Screens screens = BuildScreens();
+    s.ui = screens.ui;
 
     Ref<SceneObject> bolum = SceneObject::Create("Bolum");
     s.bolum = bolum->AddComponent<game::BolumUretim>();
@@ -90,9 +91,6 @@ LevelScene BuildLevelScene() {
     Ref<SceneObject> cevre = SceneObject::Create("Cevre");
     SetUpSkyline(*cevre->AddComponent<game::CevreOlustur>(), data, palette);
 
-    s.flow = SceneObject::Create("LevelFlow")->AddComponent<LevelFlow>();
-    s.flow->kontrol = s.rig.kontrol;
-    s.flow->prompt = hud.prompt;
     game::UIKontrol::basladi = false;
     s.built = true;
     return s;
