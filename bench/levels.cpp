@@ -8,12 +8,12 @@
 #include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "content/levels/LevelData.hpp"
-#include "ui/UIKontrol.hpp"
 #include "content/scenes/LevelScene.hpp"
 #include "core/Anahtarlar.hpp"
 #include "levels/BolumUretim.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "ui/UIKontrol.hpp"
 
 namespace {
 
@@ -46,7 +46,8 @@ int BusiestLevel() {
     for (int level = 5; level < 5 + sets; ++level) {
         const game::BolumIndisSeti& s = d.indexSets[static_cast<std::size_t>((level - 1) % sets)];
         std::vector<int> left;
-        for (const content::BuildingData& b : d.templates) left.push_back(b.EnemyCount());
+        for (const content::BuildingData& b : d.templates)
+            left.push_back(b.EnemyCount());
         int total = 0;
         for (int i : {s.ilkBinaIndis, s.ikinciBinaIndis, s.ucuncuBinaIndis}) {
             total += left[static_cast<std::size_t>(i)];

@@ -29,7 +29,8 @@ int RunGame(const Options& o) {
     // Data files: from a folder when asked, checked before any scene is built.
     if (!o.dataPath.empty()) eng::DataFiles::UseFolder(o.dataPath);
     const std::vector<std::string> problems = content::CheckAllData();
-    for (const std::string& p : problems) std::fprintf(stderr, "data: %s\n", p.c_str());
+    for (const std::string& p : problems)
+        std::fprintf(stderr, "data: %s\n", p.c_str());
     if (o.checkData) {
         if (problems.empty()) std::printf("data: every file is valid\n");
         return problems.empty() ? 0 : 1;

@@ -8,8 +8,8 @@
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
-#include "platform/app/HeadlessHost.hpp"
 #include "levels/LevelGosterge.hpp"
+#include "platform/app/HeadlessHost.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace app {

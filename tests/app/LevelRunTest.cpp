@@ -23,7 +23,8 @@ struct GameCall {
         args.push_back("--data-dir");
         args.push_back(dir.Path().string());
         std::vector<const char*> argv;
-        for (const std::string& a : args) argv.push_back(a.c_str());
+        for (const std::string& a : args)
+            argv.push_back(a.c_str());
         const app::ParsedCommandLine parsed =
             app::ParseCommandLine(static_cast<int>(argv.size()), argv.data());
         EXPECT_TRUE(parsed.run) << parsed.output;
@@ -61,14 +62,16 @@ TEST(LevelRun, CheckDataReportsABrokenFolderAndRefusesToPlay) {
         storage_test::WriteBytes(data.Path() / name, text);
     }
     const std::string folder = data.Path().string();
-    for (std::vector<std::string> args : {std::vector<std::string>{"--check-data"},
-                                          std::vector<std::string>{"--headless", "--frames", "5"}}) {
+    for (std::vector<std::string> args :
+         {std::vector<std::string>{"--check-data"},
+          std::vector<std::string>{"--headless", "--frames", "5"}}) {
         args.push_back("--data-path");
         args.push_back(folder);
         GameCall bad(args);
         EXPECT_EQ(bad.status, 1);
-        EXPECT_NE(bad.err.find("levels/buildings/garden.json: /parts/4/stop: no stop with id \"x\""),
-                  std::string::npos)
+        EXPECT_NE(
+            bad.err.find("levels/buildings/garden.json: /parts/4/stop: no stop with id \"x\""),
+            std::string::npos)
             << bad.err;
         EXPECT_EQ(bad.out.find("\"frames\""), std::string::npos) << "no scene runs";
     }

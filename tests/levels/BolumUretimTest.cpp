@@ -55,7 +55,8 @@ struct Level {
             builder->baslangicBinasiSablon = Template("Start", 50);
             builder->bitisBinasiSablon = Template("Finish", 60);
             builder->birinciBolumBinasi = Template("Tutorial", 7);
-            const game::BolumIndisSeti all[] = {{0, 0, 0}, {1, 2, 3}, {4, 4, 4}, {5, 6, 7}, {9, 9, 9}};
+            const game::BolumIndisSeti all[] = {
+                {0, 0, 0}, {1, 2, 3}, {4, 4, 4}, {5, 6, 7}, {9, 9, 9}};
             builder->bolumIndisSetleri.assign(std::begin(all), std::end(all));
         });
         host.RunFrames(1);

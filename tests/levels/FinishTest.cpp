@@ -69,9 +69,7 @@ struct Finish {
         rig.kamera->transform()->SetPosition(stop);
         host.RunFrames(2);
     }
-    float Fill() const {
-        return hud.lg->asamaBar->GetComponent<eng::Image>()->fillAmount();
-    }
+    float Fill() const { return hud.lg->asamaBar->GetComponent<eng::Image>()->fillAmount(); }
     bool Won() const { return FinishBina::fb->rehinelerSerbest && Fill() == 1.0f; }
 };
 
@@ -110,12 +108,14 @@ TEST(Finish, WinsAtOnceWithoutTheChestAndAfterItsSequenceWithIt) {
 TEST(Finish, HostagesRunOneSecondApartAndTakeTheSeatsInJumpOrder) {
     Finish f(3);
     const std::vector<Ref<eng::Transform>> seats = FinishBina::fb->salSoketList;
-    for (const Ref<game::Rehine>& r : f.rehineler) EXPECT_FALSE(r->enabled());
+    for (const Ref<game::Rehine>& r : f.rehineler)
+        EXPECT_FALSE(r->enabled());
     f.Enter();
     ASSERT_TRUE(f.Won());
     auto running = [&] {
         int n = 0;
-        for (const Ref<game::Rehine>& r : f.rehineler) n += r->enabled() ? 1 : 0;
+        for (const Ref<game::Rehine>& r : f.rehineler)
+            n += r->enabled() ? 1 : 0;
         return n;
     };
     EXPECT_EQ(running(), 1);

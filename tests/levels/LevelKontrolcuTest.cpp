@@ -42,7 +42,8 @@ struct Generator {
             o->transform()->GetChild(1)->SetLocalPosition(Vec3(0.0f, 0.0f, 40.0f));
             gen = o->AddComponent<game::LevelKontrolcu>();
             gen->binaSablonList = {Building("A"), Building("B"), Building("C")};
-            gen->dusmanSablon = eng::Prefab("Dusman", [](Ref<SceneObject> r) { r->SetTag("Rakip"); });
+            gen->dusmanSablon =
+                eng::Prefab("Dusman", [](Ref<SceneObject> r) { r->SetTag("Rakip"); });
             gen->duvarSablon = eng::Prefab("Duvar", [](Ref<SceneObject>) {});
             gen->dusmanAdet = preset;
         });

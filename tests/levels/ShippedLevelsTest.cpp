@@ -9,10 +9,10 @@
 #include "levels/BolumUretim.hpp"
 #include "levels/FinishBina.hpp"
 #include "levels/LevelGosterge.hpp"
-#include "platform/physics/Body.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/math/Ray.hpp"
+#include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/Collider.hpp"
 #include "platform/physics/Physics.hpp"
@@ -30,8 +30,7 @@ std::string Blocked(Vec3 a, Vec3 b) {
     const Vec3 d = b - a;
     const float length = glm::length(d);
     if (length < 1e-4f) return {};
-    for (const eng::RaycastHit& hit :
-         eng::Physics::RaycastAll(eng::Ray(a, d / length), length)) {
+    for (const eng::RaycastHit& hit : eng::Physics::RaycastAll(eng::Ray(a, d / length), length)) {
         eng::Collider* c = hit.collider.get();
         if (c && !hit.body && c->gameObject()->CompareTag("Bina")) {
             return c->gameObject()->name() + " of " +

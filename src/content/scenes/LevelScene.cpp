@@ -7,12 +7,12 @@
 #include "content/levels/LevelBuilderSetup.hpp"
 #include "content/levels/LevelData.hpp"
 #include "content/palette/DeadMaterials.hpp"
-#include "content/screens/Screens.hpp"
 #include "content/scenes/SceneCommon.hpp"
+#include "content/screens/Screens.hpp"
 #include "core/GameControl.hpp"
-#include "levels/LevelGosterge.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/CevreOlustur.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/data/DataError.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -76,8 +76,8 @@ LevelScene BuildLevelScene() {
     s.bolum = bolum->AddComponent<game::BolumUretim>();
     SetUpLevelBuilder(*s.bolum, data, palette);
 
-    const Vec3 ileri = eng::math::Normalized(
-        Vec3(0.0f, -std::tan(glm::radians(kBakisEgimi)), 1.0f));
+    const Vec3 ileri =
+        eng::math::Normalized(Vec3(0.0f, -std::tan(glm::radians(kBakisEgimi)), 1.0f));
     s.rig = BuildCameraRig(Vec3(0.0f, 8.0f, 0.0f), ileri);
     s.rig.camera->backgroundColor = kSky;
     s.rig.camera->farClipPlane = 700.0f;
