@@ -3,10 +3,12 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
+#include <memory>
 #include <vector>
 
 #include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
+#include "content/levels/LevelBuilderSetup.hpp"
 #include "content/levels/LevelData.hpp"
 #include "content/scenes/LevelScene.hpp"
 #include "core/Anahtarlar.hpp"
@@ -36,6 +38,29 @@ void BM_LevelLoad(benchmark::State& state) {
     state.counters["enemies"] = game::BolumUretim::dusmanAdet;
 }
 BENCHMARK(BM_LevelLoad)->Arg(1)->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The level's own part of that: the builder cloning the buildings (geometry, gangs, finish) from
+// the data, without the interface and the camera rig.
+void BM_LevelBuildingsOnly(benchmark::State& state) {
+    StoreLevel(static_cast<int>(state.range(0)));
+    eng::HeadlessHost host(1.0 / 60.0);
+    const int index = host.LoadScene(
+        [] {
+            const content::LevelSetupData data = content::LoadLevelData();
+            auto palette = std::make_shared<content::LevelPalette>();
+            content::SetUpLevelBuilder(
+                *eng::SceneObject::Create("Bolum")->AddComponent<game::BolumUretim>(), data,
+                palette);
+        },
+        "buildings");
+    host.Step();
+    for (auto _ : state) {
+        host.engine().LoadSceneNow(index);
+        host.Step();
+    }
+    state.counters["enemies"] = game::BolumUretim::dusmanAdet;
+}
+BENCHMARK(BM_LevelBuildingsOnly)->Arg(1)->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // The shipped level from 5 on whose three buildings hold the most enemies.
 int BusiestLevel() {
