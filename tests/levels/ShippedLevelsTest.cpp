@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "camera/CamJumpKontrol.hpp"
-#include "content/scenes/LevelScene.hpp"
+#include "content/levels/LevelBuilderSetup.hpp"
+#include "content/levels/LevelData.hpp"
 #include "core/Anahtarlar.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/FinishBina.hpp"
@@ -56,16 +58,22 @@ std::string PathBlocked(const eng::Transform& a, const eng::Transform& b) {
 TEST(ShippedLevels, EveryLevelBuildsWithEnemiesAndAClearWayToTheFinish) {
     for (int level = 1; level <= 60; ++level) {
         eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, level);
+        // The builder with the shipped data, and the progress bar it reports to.
         eng::HeadlessHost host(1.0 / 60.0);
-        content::LevelScene scene;
-        host.LoadScene([&] { scene = content::BuildLevelScene(); });
+        eng::Ref<BolumUretim> builder;
+        eng::Ref<game::LevelGosterge> lg;
+        host.LoadScene([&] {
+            lg = eng::SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
+            builder = eng::SceneObject::Create("Bolum")->AddComponent<BolumUretim>();
+            content::SetUpLevelBuilder(*builder, content::LoadLevelData(),
+                                       std::make_shared<content::LevelPalette>());
+        });
         host.RunFrames(2);
-        ASSERT_TRUE(scene.built) << scene.error;
 
         EXPECT_GT(BolumUretim::dusmanAdet, 0) << "level " << level;
         EXPECT_EQ(BolumUretim::bolumDiff, level <= 2 ? 1 : level <= 4 ? 2 : 3);
-        EXPECT_EQ(scene.lg->mevcutDusmanAdet, BolumUretim::dusmanAdet);
-        const game::DurakListesi& stops = *scene.rig.kontrol->camPosList;
+        EXPECT_EQ(lg->mevcutDusmanAdet, BolumUretim::dusmanAdet);
+        const game::DurakListesi& stops = *builder->kameraPozisyonlariListesi;
         ASSERT_GE(stops.size(), 3u);
 
         // The last stop lies inside the finish trigger.
