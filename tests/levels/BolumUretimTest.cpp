@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/OwnStore.hpp"
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ eng::Prefab Template(const std::string& name, int enemies) {
 }
 
 struct Level {
+    levels_test::OwnStore store;
     eng::HeadlessHost host{1.0 / 60.0};
     Ref<BolumUretim> builder;
 

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/OwnStore.hpp"
+
 #include <memory>
 #include <vector>
 
@@ -33,6 +35,7 @@ constexpr int kCoins = 40;
 // The shipped finish building with the camera rig standing well before it, the interface and
 // the game controller; `hostages` hostages freed during the level.
 struct Finish {
+    levels_test::OwnStore store;
     eng::HeadlessHost host{1.0 / 50.0};
     content::CameraRig rig;
     content::LevelHud hud;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/OwnStore.hpp"
+
 #include <string>
 
 #include "content/scenes/LevelHud.hpp"
@@ -18,6 +20,7 @@ namespace {
 using game::LevelGosterge;
 
 struct Bar {
+    levels_test::OwnStore store;
     eng::HeadlessHost host{1.0 / 60.0};
     content::LevelHud hud;
 

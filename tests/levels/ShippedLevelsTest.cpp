@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/OwnStore.hpp"
+
 #include <memory>
 #include <string>
 #include <vector>
@@ -56,6 +58,7 @@ std::string PathBlocked(const eng::Transform& a, const eng::Transform& b) {
 }
 
 TEST(ShippedLevels, EveryLevelBuildsWithEnemiesAndAClearWayToTheFinish) {
+    levels_test::OwnStore store;
     for (int level = 1; level <= 60; ++level) {
         eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, level);
         // The builder with the shipped data, and the progress bar it reports to.

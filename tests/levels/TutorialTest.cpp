@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/OwnStore.hpp"
+
 #include "content/scenes/LevelScene.hpp"
 #include "core/Anahtarlar.hpp"
 #include "enemies/DusmanCetesi.hpp"
@@ -14,6 +16,7 @@
 namespace {
 
 TEST(Tutorial, LevelOneShowsTheFingerAtItsUnarmouredGangForThreeSeconds) {
+    levels_test::OwnStore store;
     eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, 1);
     eng::StoredSettings::Instance().SetInt(game::Anahtarlar::GDPR, 1);  // no privacy notice
     eng::HeadlessHost host(1.0 / 60.0);
