@@ -6,8 +6,8 @@
 #include "platform/log/Log.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/ui/GridLayout.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/UIKontrol.hpp"
 
@@ -78,7 +78,8 @@ void LevelGosterge::AsamaUret(int asamaAdet) {
     eng::Ref<eng::RectTransform> kutu = asamaKonteyner->GetComponent<eng::RectTransform>();
     eng::Ref<eng::GridLayout> izgara = asamaKonteyner->GetComponent<eng::GridLayout>();
     if (!kutu || !izgara) {
-        eng::Log::Warning("LevelGosterge: AsamaUret skipped: the container has no rectangle or grid");
+        eng::Log::Warning(
+            "LevelGosterge: AsamaUret skipped: the container has no rectangle or grid");
         return;
     }
     gostergeGenislik = kutu->sizeDelta().x;
@@ -86,7 +87,8 @@ void LevelGosterge::AsamaUret(int asamaAdet) {
         gostergeGenislik - izgara->spacing.x * static_cast<float>(asamaAdet + 1);
     asamaGenislik = gostergeIslenmisGenislik / static_cast<float>(asamaAdet);
     for (int i = 1; i <= asamaAdet; ++i) {
-        eng::Ref<eng::SceneObject> asama = eng::Instantiate(asamaOrnek, asamaKonteyner->transform());
+        eng::Ref<eng::SceneObject> asama =
+            eng::Instantiate(asamaOrnek, asamaKonteyner->transform());
         if (eng::Ref<eng::Image> resim = asama->GetComponent<eng::Image>()) {
             resim->color = varsayilanRenk;
         }

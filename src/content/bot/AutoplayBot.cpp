@@ -6,9 +6,9 @@
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "levels/FinishBina.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
@@ -98,10 +98,12 @@ AutoplayStats AutoplayBot::Stats() const {
         sonDurak = k->ulasilanDurak >= k->durakSayisi() - 1;
     }
     if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
-    // In the level scene the level is won once the win shows at the finish.
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get()) {
-        if (flow->durum() == LevelFlow::Durum::Kazandi) s.state = "won";
-        if (flow->durum() == LevelFlow::Durum::Kaybetti) s.state = "lost";
+    // In the level scene the level is won at the finish, once the win opens.
+    if (game::FinishBina* fb = game::FinishBina::fb.get()) {
+        if (fb->rehinelerSerbest) s.state = "won";
+        if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum && olum->oldu) {
+            s.state = "lost";
+        }
         return s;
     }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
@@ -111,6 +113,23 @@ AutoplayStats AutoplayBot::Stats() const {
         s.state = "won";
     }
     return s;
+}
+
+bool AutoplayBot::LevelBaslat() {
+    game::UIKontrol* ui = game::UIKontrol::ui.get();
+    if (!ui || !ui->baslaButon || game::UIKontrol::basladi || ui->eventYollandi) {
+        return false;
+    }
+    // The start screen is up: close a window that is open, then start as the button would.
+    if (eng::Time::frameCount() - ilkKare_ < 3) return true;
+    if (ui->gdprEkran && ui->gdprEkran->activeInHierarchy()) {
+        ui->GDPR_Accept();
+    } else if (ui->rateUsObje && ui->rateUsObje->activeInHierarchy()) {
+        ui->RateUsKapa(false);
+    } else {
+        ui->Basla();
+    }
+    return true;
 }
 
 bool AutoplayBot::AtisBitti() const {
@@ -231,16 +250,7 @@ void AutoplayBot::Update() {
         }
         return;
     }
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
-        flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
-        // A tap in the middle of the screen starts the level.
-        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-        BotInput::Get().script().PressAt(orta);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(orta);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
+    if (LevelBaslat()) return;
     if (!game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;

@@ -47,6 +47,8 @@ public:
 private:
     void OlumleriSay();
     bool AtisBitti() const;
+    // In the level scene: true while the bot is getting the level started.
+    bool LevelBaslat();
     eng::Ref<eng::SceneObject> EnYakinDusman() const;
     void Kaydir(eng::Vec2 a, eng::Vec2 b);
 
