@@ -21,10 +21,13 @@ namespace {
 
 constexpr int kOneRoundFrameLimit = 60 * 120;
 constexpr int kDefaultFrames = 600;
-constexpr double kWinShows = 2.5;  // seconds of the win before the bot goes on
+constexpr double kWinShows = 2.5;    // seconds of the win before the bot goes on
+constexpr double kRetryShows = 8.0;  // the retry button shows 6 s after a loss
 
 // Outside the level scene one round is one bot's game; inside it the bot goes level to level.
-bool InLevelScene() { return static_cast<bool>(game::LevelGosterge::lg); }
+bool InLevelScene() {
+    return static_cast<bool>(game::LevelGosterge::lg);
+}
 
 }  // namespace
 
@@ -58,6 +61,7 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
         auto levelsDone = [&] { return report && report->levelsEnded() >= o.levels; };
         double wonFor = 0.0;
+        double lostFor = 0.0;
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());
@@ -67,6 +71,12 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
                 if (wonFor >= kWinShows && game::LevelGosterge::lg) {
                     wonFor = 0.0;
                     game::LevelGosterge::lg->LevelAtla();
+                    game::UIKontrol::YenidenBaslat();
+                }
+                // A loss: once the retry button is up, the same level again.
+                lostFor = bot && bot->Stats().state == "lost" ? lostFor + host.frameSeconds() : 0.0;
+                if (lostFor >= kRetryShows) {
+                    lostFor = 0.0;
                     game::UIKontrol::YenidenBaslat();
                 }
                 return false;
