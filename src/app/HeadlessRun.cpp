@@ -14,15 +14,12 @@
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/time/WallClock.hpp"
-#include "ui/UIKontrol.hpp"
 
 namespace app {
 namespace {
 
 constexpr int kOneRoundFrameLimit = 60 * 120;
 constexpr int kDefaultFrames = 600;
-constexpr double kWinShows = 2.5;    // seconds of the win before the bot goes on
-constexpr double kRetryShows = 8.0;  // the retry button shows 6 s after a loss
 
 // Outside the level scene one round is one bot's game; inside it the bot goes level to level.
 bool InLevelScene() {
@@ -60,25 +57,10 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         // Until --levels have ended (won, or lost for good), the bot is done, or --frames.
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
         auto levelsDone = [&] { return report && report->levelsEnded() >= o.levels; };
-        double wonFor = 0.0;
-        double lostFor = 0.0;
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());
                 if (report->stuck() || levelsDone() || botDone) return true;
-                // Let the win show, then go on to the next level as the continue button would.
-                wonFor = bot && bot->Stats().state == "won" ? wonFor + host.frameSeconds() : 0.0;
-                if (wonFor >= kWinShows && game::LevelGosterge::lg) {
-                    wonFor = 0.0;
-                    game::LevelGosterge::lg->LevelAtla();
-                    game::UIKontrol::YenidenBaslat();
-                }
-                // A loss: once the retry button is up, the same level again.
-                lostFor = bot && bot->Stats().state == "lost" ? lostFor + host.frameSeconds() : 0.0;
-                if (lostFor >= kRetryShows) {
-                    lostFor = 0.0;
-                    game::UIKontrol::YenidenBaslat();
-                }
                 return false;
             },
             limit);

@@ -1,6 +1,7 @@
 #include "content/bot/AutoplayBot.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "camera/CamJumpKontrol.hpp"
@@ -17,6 +18,7 @@
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "sword/KatanaHareket.hpp"
 #include "ui/UIKontrol.hpp"
@@ -115,19 +117,47 @@ AutoplayStats AutoplayBot::Stats() const {
     return s;
 }
 
+namespace {
+
+eng::SceneObject* Altinda(eng::SceneObject* kok, const std::string& ad) {
+    if (!kok) return nullptr;
+    if (kok->name() == ad) return kok;
+    for (eng::Transform* c : kok->transform()->children()) {
+        if (eng::SceneObject* o = Altinda(&c->object(), ad)) return o;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+// A finger's tap on the middle of an on-screen control, through the scripted input.
+bool AutoplayBot::Dokun(eng::SceneObject* obje) {
+    if (!obje || !obje->activeInHierarchy()) return false;
+    eng::Ref<eng::RectTransform> r = obje->GetComponent<eng::RectTransform>();
+    if (!r) return false;
+    const std::array<Vec2, 4> k = r->GetScreenCorners();
+    const Vec2 orta = (k[0] + k[2]) * 0.5f;
+    eng::ScriptedInput& s = BotInput::Get().script();
+    s.PressAt(orta);
+    s.NextFrame();
+    s.ReleaseAt(orta);
+    s.NextFrame();
+    return true;
+}
+
 bool AutoplayBot::LevelBaslat() {
     game::UIKontrol* ui = game::UIKontrol::ui.get();
     if (!ui || !ui->baslaButon || game::UIKontrol::basladi || ui->eventYollandi) {
         return false;
     }
-    // The start screen is up: close a window that is open, then start as the button would.
-    if (eng::Time::frameCount() - ilkKare_ < 3) return true;
+    // The start screen is up: close a window that is open, then tap start, as a player would.
+    if (eng::Time::frameCount() - ilkKare_ < 3 || !BotInput::Get().script().Idle()) return true;
     if (ui->gdprEkran && ui->gdprEkran->activeInHierarchy()) {
-        ui->GDPR_Accept();
+        Dokun(Altinda(ui->gdprEkran.get(), "Accept"));
     } else if (ui->rateUsObje && ui->rateUsObje->activeInHierarchy()) {
-        ui->RateUsKapa(false);
+        Dokun(Altinda(ui->rateUsObje.get(), "Kapat"));
     } else {
-        ui->Basla();
+        Dokun(ui->baslaButon.get());
     }
     return true;
 }
@@ -229,6 +259,16 @@ void AutoplayBot::Update() {
     OlumleriSay();
     if (bitti_ || options.passive) return;
     const AutoplayStats s = Stats();
+    if (game::UIKontrol* ui = game::UIKontrol::ui.get();
+        ui && s.state != "playing" && BotInput::Get().script().Idle()) {
+        // The level has ended: the screen's own button goes on, once the result has shown.
+        bekle_ -= eng::Time::unscaledDeltaTime();
+        if (bekle_ > 0.0f) return;
+        bekle_ = options.pause;
+        if (s.state == "won" && Dokun(ui->devamButon.get())) return;
+        if (s.state == "lost" && Dokun(ui->retryButon.get())) return;
+        if (ui->devamButon || ui->retryButon) return;  // waiting for the button to show
+    }
     if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
         if (BotInput::Get().script().Idle() && AtisBitti()) {
             bitti_ = true;

@@ -49,6 +49,7 @@ private:
     bool AtisBitti() const;
     // In the level scene: true while the bot is getting the level started.
     bool LevelBaslat();
+    bool Dokun(eng::SceneObject* obje);
     eng::Ref<eng::SceneObject> EnYakinDusman() const;
     void Kaydir(eng::Vec2 a, eng::Vec2 b);
 
