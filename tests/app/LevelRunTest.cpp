@@ -43,7 +43,7 @@ TEST(LevelRun, TheBotPlaysLevelsOneToTenHeadless) {
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"state\":\"won\""), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("\"level\":10"), std::string::npos) << r.out;
-    EXPECT_NE(r.out.find("\"rounds\":10"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\"won\":10,"), std::string::npos) << r.out;  // a loss is retried
 }
 
 TEST(LevelRun, CheckDataReportsABrokenFolderAndRefusesToPlay) {

@@ -107,7 +107,7 @@ void LevelReport::Draw() {
     current_.adverts = AdvertsShown() - advertsAtStart_;
     if (s.state != "playing") current_.result = s.state;
 
-    if (quitAfterLevels > 0 && levelsEnded() >= quitAfterLevels) eng::Application::Quit();
+    if (quitAfterLevels > 0 && Done(quitAfterLevels)) eng::Application::Quit();
     if (stuck_ && quitAfterLevels > 0) eng::Application::Quit();
 
     const std::string signature = Signature();
@@ -119,8 +119,19 @@ void LevelReport::Draw() {
     }
 }
 
-int LevelReport::levelsEnded() const {
-    return static_cast<int>(lines_.size()) + (open_ && current_.result != "unfinished" ? 1 : 0);
+int LevelReport::levelsWon() const {
+    int won = open_ && current_.result == "won" ? 1 : 0;
+    for (const LevelLine& l : lines_)
+        won += l.result == "won" ? 1 : 0;
+    return won;
+}
+
+int LevelReport::lossesInARow() const {
+    int losses = open_ && current_.result == "lost" ? 1 : 0;
+    if (open_ && current_.result == "won") return 0;
+    for (auto it = lines_.rbegin(); it != lines_.rend() && it->result == "lost"; ++it)
+        ++losses;
+    return losses;
 }
 
 void LevelReport::OnSceneUnload() {
