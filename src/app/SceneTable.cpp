@@ -3,6 +3,7 @@
 #include "content/demo/DemoScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
+#include "content/shop/ShopScene.hpp"
 #include "content/weapons/WeaponGallery.hpp"
 
 namespace app {
@@ -15,6 +16,8 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
+        {"shop", "the shop window on its own (P adds coins)",
+         [](const Options&) { content::BuildShopScene(); }, false, false},
         {"weapons", "the 27 weapon models side by side",
          [](const Options&) { content::BuildWeaponGallery(); }, false, false},
     };
