@@ -1,9 +1,14 @@
 #include "app/SceneTable.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/effects/EffectsScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/shop/ShopScene.hpp"
+#include "content/scenes/StagesScene.hpp"
+#include "content/screens/ScreenPreview.hpp"
+#include "content/services/AdvertShowcase.hpp"
+#include "content/sword/HandSword.hpp"
 #include "content/weapons/WeaponGallery.hpp"
 
 namespace app {
@@ -12,14 +17,36 @@ const std::vector<SceneEntry>& Scenes() {
     static const std::vector<SceneEntry> scenes = {
         {"roof", "the playable roof (default)", [](const Options&) { content::BuildRoofScene(); },
          true, true},
+        // The window waits for a tap to start; the bot and headless runs set off at once.
+        {"stages", "a level of stops across five roofs",
+         [](const Options& o) {
+             content::BuildStagesScene({.waitForTap = !o.headless && !o.autoplay});
+         },
+         true, false},
         {"ragdoll", "the ragdoll test roof (keys 1-3, W, H, T, L)",
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
         {"shop", "the shop window on its own (P adds coins)",
          [](const Options&) { content::BuildShopScene(); }, false, false},
+        {"effects", "the effects showcase: blade box, jelly, spring, water, carpet, arc (Q)",
+         [](const Options&) { content::BuildEffectsScene(); }, false, false},
         {"weapons", "the 27 weapon models side by side",
          [](const Options&) { content::BuildWeaponGallery(); }, false, false},
+        {"adverts",
+         "the roof with the advert controllers (R: rewarded advert, I: interstitial; a "
+         "screenshot run shows a rewarded advert)",
+         [](const Options& o) {
+             content::BuildAdvertScene(o.screenshot.empty()
+                                           ? content::AdvertShowcase::AtStart::Nothing
+                                           : content::AdvertShowcase::AtStart::Rewarded);
+         },
+         false, false},
+        {"screens", "the interface's screens over a still roof (--screen picks one)",
+         [](const Options& o) {
+             content::BuildScreenPreviewScene(o.screen.empty() ? "start" : o.screen);
+         },
+         false, false},
     };
     return scenes;
 }
@@ -40,6 +67,16 @@ std::string SceneNames() {
     return names;
 }
 
+std::string BotSceneNames() {
+    std::string names;
+    for (const SceneEntry& scene : Scenes()) {
+        if (!scene.botPlays) continue;
+        if (!names.empty()) names += ", ";
+        names += scene.name;
+    }
+    return names;
+}
+
 std::string SceneHelp() {
     std::string help;
     for (const SceneEntry& scene : Scenes()) {
@@ -47,6 +84,11 @@ std::string SceneHelp() {
         help += scene.name + ": " + scene.help;
     }
     return help;
+}
+
+void BuildScene(const SceneEntry& scene, const Options& options) {
+    scene.build(options);
+    if (options.handSword) content::AttachHandSwordToMainCamera();
 }
 
 }  // namespace app

@@ -92,6 +92,7 @@ void CamOlumTrig::OnTriggerStay(eng::Ref<eng::Collider> other) {
     if (oldu) return;
     eng::Time::SetTimeScale(1.0f);
     eng::Time::SetFixedDeltaTime(eng::Time::timeScale() * 0.02f);
+    if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
     RigidleriTopla();
     oldu = true;
     if (UIKontrol* ui = UIKontrol::ui.get()) ui->LoseDuzeni();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
 #include "enemies/CamOlumTrig.hpp"
@@ -40,7 +41,9 @@ eng::Transform* Kemik(SceneObject& dusman, const char* ad) {
         eng::Transform* t = yigin.back();
         yigin.pop_back();
         if (t == nullptr) continue;
-        if (t->object().name() == ad && t->object().CompareTag("VucutRigid")) return t;
+        // An armoured part is aimed at too: the stroke breaks the armour first.
+        const SceneObject& o = t->object();
+        if (o.name() == ad && (o.CompareTag("VucutRigid") || o.CompareTag("Zirh"))) return t;
         for (eng::Transform* c : t->children())
             yigin.push_back(c);
     }
@@ -84,9 +87,18 @@ AutoplayStats AutoplayBot::Stats() const {
     s.enemies_killed = olen_;
     s.cuts = game::KesmeAlgoritmalari::kesmeIslemiAdedi - kesimBaslangic_;
     s.swipes = swipes_;
+    // A level of stops is won at its last stop; a single roof when its gang is down.
+    bool sonDurak = true;
+    if (Ref<game::CamJumpKontrol> k = eng::FindObjectOfType<game::CamJumpKontrol>();
+        k && k->enabled() && k->durakSayisi() > 1) {
+        s.stop = k->ulasilanDurak;
+        s.stops = k->durakSayisi();
+        sonDurak = k->ulasilanDurak >= k->durakSayisi() - 1;
+    }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
         s.state = "lost";
-    } else if (!gorulen_.empty() && olen_ == static_cast<int>(gorulen_.size())) {
+    } else if (s.stops > 1 ? sonDurak
+                           : !gorulen_.empty() && olen_ == static_cast<int>(gorulen_.size())) {
         s.state = "won";
     }
     return s;

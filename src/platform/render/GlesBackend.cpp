@@ -18,13 +18,31 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec3 uCameraPosition;
+uniform highp int uSurface;
+uniform vec3 uModelOrigin;
+uniform vec3 uImpactOrigin;
+uniform float uControlTime;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDistance;
+out vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
+    if (uSurface == 1) {
+        // Jelly: the body squashes and stretches about its origin while ripples run out from
+        // the impact point along the surface normal.
+        float t = uControlTime;
+        float squash = sin(t * 7.0) * 0.07;
+        vec3 rel = world.xyz - uModelOrigin;
+        rel *= vec3(1.0 - squash * 0.5, 1.0 + squash, 1.0 - squash * 0.5);
+        float d = distance(world.xyz, uImpactOrigin);
+        float ripple = sin(d * 9.0 - t * 14.0) * 0.04;
+        vec3 n = length(vNormal) > 1e-6 ? normalize(vNormal) : vec3(0.0);
+        world.xyz = uModelOrigin + rel + n * ripple;
+    }
     vColor = aColor;
+    vWorld = world.xyz;
     vDistance = distance(world.xyz, uCameraPosition);
     gl_Position = uViewProj * world;
 }
@@ -37,8 +55,11 @@ precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in float vDistance;
+in vec3 vWorld;
 uniform vec4 uColor;
 uniform int uLit;
+uniform highp int uSurface;
+uniform vec2 uTextureOffset;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec4 uBands;
@@ -52,6 +73,13 @@ void main() {
         float ndl = dot(normalize(vNormal), uLightDirection);
         float light = ndl > uBands.x ? 1.0 : (ndl > uBands.y ? uBands.z : uBands.w);
         rgb *= light * uLightColor;
+    }
+    if (uSurface == 2) {
+        // Water: two crossing ripple fields scrolled by the texture offset, with bright crests.
+        vec2 p = vWorld.xz * 1.6 + uTextureOffset * 6.0;
+        float w = sin(p.x + 0.8 * sin(p.y * 0.7)) * sin(p.y * 1.3 + 0.6 * sin(p.x * 0.5));
+        rgb *= 0.88 + 0.18 * w;
+        rgb = mix(rgb, vec3(1.0), smoothstep(0.82, 0.97, w) * 0.55);
     }
     float fog = clamp((vDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0);
     fragColor = vec4(mix(rgb, uFogColor, fog), base.a);
@@ -155,10 +183,12 @@ bool GlesBackend::Init() {
         return false;
     }
     const GlProgram& m = meshProgram_;
-    mesh_ = {m.Uniform("uModel"),          m.Uniform("uViewProj"),   m.Uniform("uNormalMatrix"),
-             m.Uniform("uCameraPosition"), m.Uniform("uColor"),      m.Uniform("uLit"),
-             m.Uniform("uLightDirection"), m.Uniform("uLightColor"), m.Uniform("uBands"),
-             m.Uniform("uFogColor"),       m.Uniform("uFogRange")};
+    mesh_ = {m.Uniform("uModel"),          m.Uniform("uViewProj"),     m.Uniform("uNormalMatrix"),
+             m.Uniform("uCameraPosition"), m.Uniform("uColor"),        m.Uniform("uLit"),
+             m.Uniform("uLightDirection"), m.Uniform("uLightColor"),   m.Uniform("uBands"),
+             m.Uniform("uFogColor"),       m.Uniform("uFogRange"),     m.Uniform("uSurface"),
+             m.Uniform("uModelOrigin"),    m.Uniform("uImpactOrigin"), m.Uniform("uControlTime"),
+             m.Uniform("uTextureOffset")};
     const GlProgram& o = outlineProgram_;
     outline_ = {o.Uniform("uModel"),    o.Uniform("uViewProj"), o.Uniform("uCameraPosition"),
                 o.Uniform("uColor"),    o.Uniform("uWidth"),    o.Uniform("uViewport"),
@@ -230,8 +260,25 @@ void GlesBackend::DrawMeshes(const CameraPass& pass, const std::vector<MeshDraw>
         glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4f(mesh_.color, c.x, c.y, c.z, c.w);
         glUniform1i(mesh_.lit, d.material->shading() == Shading::Unlit ? 0 : 1);
+        SetSurface(*d.material);
         glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, IndexOffset(range.first));
         stats.triangles += range.count / 3;
+    }
+}
+
+void GlesBackend::SetSurface(const Material& m) {
+    const Shading s = m.shading();
+    const int surface = s == Shading::Jelly ? 1 : (s == Shading::Water ? 2 : 0);
+    glUniform1i(mesh_.surface, surface);
+    if (surface == 1) {
+        const Vec4 origin = m.GetVector("_ModelOrigin");
+        const Vec4 impact = m.GetVector("_ImpactOrigin");
+        glUniform3f(mesh_.modelOrigin, origin.x, origin.y, origin.z);
+        glUniform3f(mesh_.impactOrigin, impact.x, impact.y, impact.z);
+        glUniform1f(mesh_.controlTime, m.GetFloat("_ControlTime"));
+    } else if (surface == 2) {
+        const Vec2 offset = m.mainTextureOffset();
+        glUniform2f(mesh_.textureOffset, offset.x, offset.y);
     }
 }
 

@@ -32,11 +32,13 @@ private:
                     const Mat4& viewProj, RenderStats& stats);
     void DrawOutlines(const CameraPass& pass, const Mat4& viewProj, const FrameDrawList& frame);
     void DrawBillboards(const CameraPass& pass, const Mat4& viewProj, const FrameDrawList& frame);
+    void SetSurface(const Material& material);  // the jelly and water uniforms
     void SetFog(GLint colorLoc, GLint rangeLoc, const CameraPass& pass, const SceneLook& look);
 
     struct MeshUniforms {
         GLint model, viewProj, normalMatrix, cameraPosition, color, lit, lightDirection, lightColor,
-            bands, fogColor, fogRange;
+            bands, fogColor, fogRange, surface, modelOrigin, impactOrigin, controlTime,
+            textureOffset;
     };
     struct OutlineUniforms {
         GLint model, viewProj, cameraPosition, color, width, viewport, fogColor, fogRange;
