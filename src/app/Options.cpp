@@ -30,6 +30,8 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--events", o.events,
                    "analytics event log (default: events.jsonl in the "
                    "data folder)");
+    cli.add_option("--shop-tab", o.shopTab, "the tab --scene shop opens on: common, rare, epic")
+        ->check(CLI::IsMember({"common", "rare", "epic"}));
     cli.add_option("--screen", o.screen,
                    "show one screen for review (with --screenshot): start, win, lose, shop, "
                    "rateus, privacy");

@@ -11,8 +11,6 @@
 #include "platform/ui/RectTransform.hpp"
 #include "ui/Market.hpp"
 #include "ui/UIKontrol.hpp"
-#include "ui/Urun.hpp"
-#include "ui/UrunIslemleri.hpp"
 
 namespace content {
 
@@ -20,53 +18,49 @@ using eng::Ref;
 
 namespace {
 
-// Opens the window at the first frame and runs the shop's set-up the way the start screen does.
+// After the screen controller's first-frame set-up (which shows and hides the window), opens
+// the window on the chosen tab; after P (the controller adds the coins) refreshes the buttons.
 class ShopSceneDriver : public eng::Component {
 public:
-    Ref<eng::SceneObject> window;
+    Ref<game::UIKontrol> ui;
     Ref<game::Market> market;
+    std::string tab;
 
     void Start() override {
-        window->SetActive(true);
-        auto& store = eng::StoredSettings::Instance();
-        if (!store.HasKey(game::Anahtarlar::Level)) {
-            store.SetInt(game::Anahtarlar::Level, game::Anahtarlar::ilkLevel);
-            store.SetInt(game::Anahtarlar::Para, game::Anahtarlar::ilkPara);
-        }
-        if (!store.HasKey(market->varsayilanSilah->N())) {
-            market->IlkOturumAyari();
-            return;
-        }
-        if (!market->kullanilanSilah) market->KontrolluUrunKullan(market->varsayilanSilah);
-        market->rareBolumu->SetActive(false);
-        market->epicBolumu->SetActive(false);
-        market->MarketButon(market->commonButon);
-        market->FiyatTextlerYazdir();
-        market->SatinAlmaButonuKapanmaAyari();
+        ui->MarketAc();
+        if (tab == "rare") market->MarketButon(market->rareButon);
+        if (tab == "epic") market->MarketButon(market->epicButon);
     }
 
     void Update() override {
-        game::UzantiMetotlar::MetotKontrol(eng::Key::P, [this] {
-            auto& store = eng::StoredSettings::Instance();
-            store.SetInt(game::Anahtarlar::Para, store.GetInt(game::Anahtarlar::Para) + 100000);
-            market->SatinAlmaButonuKapanmaAyari();
-        });
+        game::UzantiMetotlar::MetotKontrol(eng::Key::P,
+                                           [this] { market->SatinAlmaButonuKapanmaAyari(); });
     }
 };
 
 }  // namespace
 
-void BuildShopScene() {
+void BuildShopScene(const std::string& tab) {
     auto eye = eng::SceneObject::Create("Main Camera");
     eye->SetTag(eng::Camera::kMainCameraTag);
     eye->AddComponent<eng::Camera>()->backgroundColor = eng::Color(0.36f, 0.56f, 0.82f, 1.0f);
 
+    auto& store = eng::StoredSettings::Instance();
+    game::UIKontrol::ilkOturum = !store.HasKey(game::Anahtarlar::Level);
+    if (game::UIKontrol::ilkOturum) {
+        store.SetInts({{game::Anahtarlar::Level, game::Anahtarlar::ilkLevel},
+                       {game::Anahtarlar::Para, game::Anahtarlar::ilkPara},
+                       {game::Anahtarlar::GDPR, 1}});
+    }
+
+    // As the start screen does it: the controller scales its children itself.
     Ref<eng::Canvas> canvas = eng::Canvas::Create("UI");
+    canvas->scaleMode = eng::CanvasScaleMode::ConstantPixelSize;
+    Ref<game::UIKontrol> ui = canvas->gameObject()->AddComponent<game::UIKontrol>();
     Ref<eng::RectTransform> window = eng::RectTransform::Create("Market", canvas->transform());
     window->SetAnchors(eng::Vec2(0.5f), eng::Vec2(0.5f));
     window->SetAnchoredPosition(eng::Vec2(0.0f, -90.0f));
     window->SetSizeDelta(eng::Vec2(1000.0f, 1714.286f));
-    window->gameObject()->SetActive(false);
     Ref<eng::RectTransform> back =
         eng::RectTransform::Create("MarketArkaplan", window->transform());
     back->Stretch();
@@ -75,11 +69,15 @@ void BuildShopScene() {
     image->color = eng::Color(0.16f, 0.18f, 0.38f, 1.0f);
     image->type = eng::ImageType::Sliced;
     image->pixelsPerUnitMultiplier = 0.5f;
+    image->raycastTarget = true;
     BuildShopContents(back->transform());
+    ui->marketObje = window->gameObject();
+    ui->market = back->gameObject()->GetComponentInChildren<game::Market>(true);
 
     auto driver = eng::SceneObject::Create("Surucu")->AddComponent<ShopSceneDriver>();
-    driver->window = window->gameObject();
-    driver->market = back->gameObject()->GetComponentInChildren<game::Market>(true);
+    driver->ui = ui;
+    driver->market = ui->market;
+    driver->tab = tab;
 }
 
 }  // namespace content
