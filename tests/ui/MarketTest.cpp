@@ -7,6 +7,7 @@
 #include "platform/ui/Outline.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/ShopWindowScene.hpp"
+#include "ui/SilahSistem.hpp"
 
 namespace {
 
@@ -207,7 +208,9 @@ TEST_F(MarketTest, TappingAnOwnedWeaponPutsItInUseAndTheOneInUseIgnoresTaps) {
 
 TEST_F(MarketTest, FirstRunWritesTheShopAndReloadsBeforeThePlayerCanAct) {
     ShopWindowScene s;
-    s.Start(true);
+    s.host.LoadScene([&s] { s.Build(); }, "shop");
+    s.host.Step();  // the first frame sets the shop up and reloads at its end
+    EXPECT_EQ(s.builds, 2);
     EXPECT_EQ(Kayitli("Katana"), 2);
     EXPECT_EQ(Kayitli(Anahtarlar::commonFiyat), 500);
     EXPECT_EQ(Kayitli(Anahtarlar::rareFiyat), 1000);
@@ -218,16 +221,18 @@ TEST_F(MarketTest, FirstRunWritesTheShopAndReloadsBeforeThePlayerCanAct) {
     ASSERT_EQ(s.ui->epicUrunList.size(), 12u);
     for (std::size_t i = 0; i < 12; ++i)
         EXPECT_EQ(Kayitli(game::Anahtarlar::HedefReklam(s.ui->epicUrunList[i]->N())), hedefler[i]);
-    EXPECT_EQ(s.builds, 1);
-    s.host.Step();  // the reload happens at the end of this very frame
+    // The reloaded scene finds a complete store: no further set-up, no further reload.
+    s.host.RunFrames(3);
     EXPECT_EQ(s.builds, 2);
+    EXPECT_EQ(s.market->kullanilanSilah, s.market->varsayilanSilah);
 }
 
 TEST_F(MarketTest, ReturningPlayerGetsAdvertTargetsForBarWeaponsBelowTheirLevel) {
     ShopWindowScene s;
     ShopWindowScene::kayit().SetInt(Anahtarlar::Level, 12);
     ShopWindowScene::kayit().SetInt(Anahtarlar::Para, 4321);
-    s.Start(false);
+    ShopWindowScene::kayit().SetInt(Anahtarlar::GDPR, 1);
+    s.Start();
     ASSERT_EQ(s.ui->barUrunList.size(), 6u);
     const int seviyeler[] = {5, 10, 15, 20, 30, 40};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -239,6 +244,38 @@ TEST_F(MarketTest, ReturningPlayerGetsAdvertTargetsForBarWeaponsBelowTheirLevel)
     EXPECT_EQ(Kayitli(Anahtarlar::Level), 12) << "the level is kept";
     EXPECT_EQ(Kayitli(Anahtarlar::Para), 4321) << "the balance is kept";
     EXPECT_EQ(Kayitli("Katana"), 2);
+}
+
+// The whole road in a level scene: an epic product's advert button asks for a real rewarded
+// advert; each completed advert counts; the unlock switches the weapon the katana throws, and
+// so does tapping another owned weapon.
+TEST_F(MarketTest, AdvertButtonUnlocksThroughTheAdvertAndTheKatanaShowsTheWeaponInUse) {
+    ShopWindowScene s(1.0 / 60.0, true);
+    ShopWindowScene::KuruluKayit(0);
+    ShopWindowScene::kayit().SetInt("LeonidashedefReklam", 1);
+    ShopWindowScene::kayit().SetInt("Golf", 1);
+    s.Start();
+    s.host.RunFrames(5);  // the first rewarded advert loads
+    ASSERT_EQ(s.gc->silahSistem->seciliSilah, game::TumSilahlar::Katana);
+
+    s.market->MarketButon(s.market->epicButon);
+    auto leonidas = s.Urun("Leonidas");
+    auto reklamButonu = leonidas->reklamAdetText->transform()->parent()->gameObject();
+    ASSERT_TRUE(reklamButonu->activeInHierarchy());
+    reklamButonu->GetComponent<eng::Button>()->Click();
+    s.host.RunFrames(10);
+    EXPECT_EQ(s.ag().CallsOf("show", eng::AdFormat::Rewarded).size(), 1u);
+    EXPECT_EQ(Kayitli("Leonidas"), 2);
+    EXPECT_EQ(s.market->kullanilanSilah, leonidas);
+    EXPECT_EQ(s.gc->silahSistem->seciliSilah, game::TumSilahlar::Leonidas);
+    EXPECT_TRUE(s.gc->silahSistem->seciliSilahObje->activeSelf());
+    EXPECT_FALSE(reklamButonu->activeSelf());
+
+    s.market->MarketButon(s.market->commonButon);
+    s.Urun("Golf")->GetComponent<eng::Button>()->Click();
+    s.host.Step();
+    EXPECT_EQ(s.gc->silahSistem->seciliSilah, game::TumSilahlar::Golf);
+    EXPECT_EQ(s.gc->silahSistem->seciliSilahObje->name(), "Golf");
 }
 
 }  // namespace

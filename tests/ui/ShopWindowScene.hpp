@@ -1,14 +1,24 @@
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "content/services/Services.hpp"
 #include "content/shop/ShopWindow.hpp"
+#include "content/weapons/WeaponRack.hpp"
 #include "core/Anahtarlar.hpp"
+#include "core/GameControl.hpp"
+#include "levels/LevelGosterge.hpp"
+#include "platform/ads/AdSdk.hpp"
+#include "platform/ads/ScriptedAdNetwork.hpp"
 #include "platform/analytics/Analytics.hpp"
 #include "platform/analytics/AnalyticsSink.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/device/Reachability.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -32,8 +42,9 @@ private:
     std::shared_ptr<std::vector<eng::AnalyticsEvent>> events_;
 };
 
-// The game's own shop window (content) under a screen controller, headless. Each scene load
-// builds it again; the window is opened and set up at the first frame as the start screen does.
+// The game's own shop window (content) under the screen controller, headless, with the level
+// progress bar that decides a first run. Each scene load builds it again; the controller sets
+// the shop up at the first frame, then the test opens the window.
 struct ShopWindowScene {
     eng::HeadlessHost host;
     eng::Ref<game::UIKontrol> ui;
@@ -43,9 +54,20 @@ struct ShopWindowScene {
     std::shared_ptr<std::vector<eng::AnalyticsEvent>> events =
         std::make_shared<std::vector<eng::AnalyticsEvent>>();
 
-    explicit ShopWindowScene(double frameSeconds = 1.0 / 60.0) : host(frameSeconds) {
+    // With `oyun`, the level's game controller too: its weapon display on a katana, and the
+    // advert controllers on a scripted network that fills and completes every advert.
+    explicit ShopWindowScene(double frameSeconds = 1.0 / 60.0, bool oyun = false)
+        : host(frameSeconds), oyun_(oyun) {
         eng::Analytics::Instance().UseSink(std::make_unique<RecordingSink>(events));
+        if (oyun_) {
+            auto ag = std::make_unique<eng::ScriptedAdNetwork>();
+            ag_ = ag.get();
+            host.engine().System<eng::AdSdk>().UseNetwork(std::move(ag));
+            eng::Reachability::Force(eng::NetworkReachability::ViaLocalAreaNetwork);
+        }
     }
+    eng::ScriptedAdNetwork& ag() { return *ag_; }
+    eng::Ref<game::GameControl> gc;
 
     static eng::StoredSettings& kayit() { return eng::StoredSettings::Instance(); }
 
@@ -53,6 +75,7 @@ struct ShopWindowScene {
     static void KuruluKayit(int para, int level = 4) {
         using game::Anahtarlar;
         kayit().SetInts({{Anahtarlar::Level, level},
+                         {Anahtarlar::GDPR, 1},
                          {Anahtarlar::Para, para},
                          {"Katana", 2},
                          {Anahtarlar::commonFiyat, 500},
@@ -64,6 +87,17 @@ struct ShopWindowScene {
 
     void Build() {
         ++builds;
+        if (oyun_) {
+            auto oyuncu = eng::SceneObject::Create("Player");
+            oyuncu->AddComponent<eng::Camera>();
+            gc = eng::SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
+            gc->oyuncu = oyuncu;
+            auto katana = eng::SceneObject::Create("Katana");
+            gc->silahSistem =
+                content::BuildWeaponDisplay(content::WeaponSet::Build(), katana->transform());
+            content::AddServices(gc);
+        }
+        eng::SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
         auto canvas = eng::Canvas::Create("UI");
         ui = canvas->gameObject()->AddComponent<game::UIKontrol>();
         auto frame = eng::RectTransform::Create("Market", canvas->transform());
@@ -72,26 +106,19 @@ struct ShopWindowScene {
         window->SetActive(false);
         content::BuildShopContents(frame->transform());
         market = frame->gameObject()->GetComponentInChildren<game::Market>(true);
+        ui->marketObje = window;
+        ui->market = market;
     }
 
-    // Loads the scene and runs the start screen's shop set-up on the first frame.
-    void Start(bool ilkOturum = false) {
+    // Loads the scene, runs its first frame (the controller's shop set-up; on a first run the
+    // reload that follows it too) and opens the window.
+    void Start() {
         host.LoadScene([this] { Build(); }, "shop");
-        game::UIKontrol::ilkOturum = ilkOturum;
-        window->SetActive(true);
-        auto* m = market.get();
-        const bool eski = !ilkOturum && !kayit().HasKey(m->varsayilanSilah->N());
-        if (eski) {
-            m->EskiOyuncuAyari();
-        } else if (ilkOturum) {
-            m->IlkOturumAyari();
-        }
-        if (!m->kullanilanSilah) m->KontrolluUrunKullan(m->varsayilanSilah);
-        m->rareBolumu->SetActive(false);
-        m->epicBolumu->SetActive(false);
-        m->MarketButon(m->commonButon);
-        m->FiyatTextlerYazdir();
-        m->SatinAlmaButonuKapanmaAyari();
+        const int once = builds;
+        host.Step();
+        if (builds != once) host.Step();
+        ui->MarketAc();
+        EXPECT_TRUE(window->activeInHierarchy()) << "no other window may be open over the shop";
     }
 
     eng::Ref<game::Urun> Urun(const std::string& name) const {
@@ -110,6 +137,9 @@ struct ShopWindowScene {
     bool SecimBitsin(int maxFrames = 600) {
         return host.RunUntil([this] { return !market->ZiplamaSuruyor(); }, maxFrames);
     }
+    bool oyun_ = false;
+    eng::ScriptedAdNetwork* ag_ = nullptr;  // owned by the SDK
+
     std::vector<const eng::AnalyticsEvent*> Olaylar(const std::string& name) const {
         std::vector<const eng::AnalyticsEvent*> out;
         for (const auto& e : *events) {
