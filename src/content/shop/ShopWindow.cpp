@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "content/shop/ShopArt.hpp"
+#include "content/shop/ShopLevelTag.hpp"
 #include "content/shop/ShopPreviewLabel.hpp"
 #include "content/weapons/WeaponCatalogue.hpp"
 #include "content/weapons/WeaponPictures.hpp"
@@ -344,6 +345,22 @@ void BuildShopContents(Ref<eng::Transform> shopPanel) {
     std::vector<Ref<game::Urun>> epics;
     for (TumSilahlar w : catalogue.epic)
         epics.push_back(b.Product(w, epicGrid, 214.0f, true));
+    auto tagFace = ButtonFace(Color(0.2f, 0.2f, 0.36f, 1.0f), Color(0.1f, 0.1f, 0.2f, 1.0f));
+    for (const auto& bar : catalogue.rewardBar) {
+        for (auto& u : epics) {
+            if (u->silah != bar.weapon) continue;
+            Ref<eng::RectTransform> tag = Box("SeviyeEtiketi", u->transform(), Vec2(0.0f, 4.0f),
+                                              Vec2(150.0f, 60.0f), Vec2(0.5f, 0.0f));
+            tag->SetPivot(Vec2(0.5f, 0.0f));
+            Picture(tag, tagFace, Color(1.0f), true)->pixelsPerUnitMultiplier = 1.6f;
+            Label(Box("Yazi", tag->transform(), Vec2(0.0f, 4.0f), Vec2(140.0f, 50.0f)),
+                  "LV " + std::to_string(bar.level), 38.0f, kGold, false);
+            auto watcher = u->gameObject()->AddComponent<ShopLevelTag>();
+            watcher->urun = u;
+            watcher->tag = tag->gameObject();
+            watcher->advertButton = u->reklamAdetText->transform()->parent()->gameObject();
+        }
+    }
     Label(Box("Ipucu", epic->transform(), Vec2(0.0f, -470.0f), Vec2(900.0f, 120.0f)),
           "Watch videos to unlock!\nMore weapons come with the reward bar", 42.0f,
           Color(0.75f, 0.8f, 1.0f, 0.85f), false)
