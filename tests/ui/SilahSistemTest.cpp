@@ -5,6 +5,7 @@
 #include "cutting/MeshKontrol.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/render/MeshOutline.hpp"
+#include "platform/render/MeshRenderer.hpp"
 #include "ui/SilahSistem.hpp"
 
 namespace {
@@ -61,6 +62,9 @@ TEST_F(SilahSistemTest, SwitchShowsTheNewWeaponOnEveryRackAndKeepsThePowerUpGlow
     EXPECT_FALSE(katana->activeSelf());
     EXPECT_FALSE(katana->GetComponent<eng::MeshOutline>()->enabled());
     EXPECT_TRUE(Gorunur(balik));
+    // The outline component draws the silhouette of the shown weapon only.
+    EXPECT_EQ(balik->GetComponent<eng::MeshRenderer>()->material()->GetFloat("_Outline"), 1.0f);
+    EXPECT_EQ(katana->GetComponent<eng::MeshRenderer>()->material()->GetFloat("_Outline"), 0.0f);
     EXPECT_EQ(display_->seciliSilah, TumSilahlar::Balik);
     EXPECT_EQ(display_->seciliSilahObje, balik);
     EXPECT_TRUE(Efekt(balik, 0)->activeSelf()) << "single throw still on";
