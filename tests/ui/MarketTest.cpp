@@ -278,4 +278,39 @@ TEST_F(MarketTest, AdvertButtonUnlocksThroughTheAdvertAndTheKatanaShowsTheWeapon
     EXPECT_EQ(s.gc->silahSistem->seciliSilahObje->name(), "Golf");
 }
 
+// A window already shown while the scene is built (as the start screen builds it), and the
+// game controller wired only after the shop: the weapon stored as in use is still on the
+// katana from the first frame.
+TEST_F(MarketTest, StoredWeaponInUseReachesTheKatanaWhateverTheBuildOrder) {
+    ShopWindowScene::KuruluKayit(0);
+    ShopWindowScene::kayit().SetInt("Katana", 1);
+    ShopWindowScene::kayit().SetInt("Trident", 2);
+    eng::HeadlessHost host;
+    eng::Ref<game::Market> market;
+    eng::Ref<game::GameControl> gc;
+    host.LoadScene([&] {
+        eng::SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
+        auto canvas = eng::Canvas::Create("UI");
+        auto ui = canvas->gameObject()->AddComponent<game::UIKontrol>();
+        auto frame = eng::RectTransform::Create("Market", canvas->transform());
+        content::BuildShopContents(frame->transform());
+        market = frame->gameObject()->GetComponentInChildren<game::Market>(true);
+        EXPECT_FALSE(market->kullanilanSilah) << "no product reads the store during the build";
+        ui->marketObje = frame->gameObject();
+        ui->market = market;
+        auto oyuncu = eng::SceneObject::Create("Player");
+        oyuncu->AddComponent<eng::Camera>();
+        gc = eng::SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
+        gc->oyuncu = oyuncu;
+        auto katana = eng::SceneObject::Create("Katana");
+        gc->silahSistem =
+            content::BuildWeaponDisplay(content::WeaponSet::Build(), katana->transform());
+    });
+    host.Step();
+    ASSERT_TRUE(market->kullanilanSilah);
+    EXPECT_EQ(market->kullanilanSilah->N(), "Trident");
+    EXPECT_EQ(gc->silahSistem->seciliSilah, game::TumSilahlar::Trident);
+    EXPECT_EQ(gc->silahSistem->seciliSilahObje->name(), "Trident");
+}
+
 }  // namespace

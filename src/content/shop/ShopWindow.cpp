@@ -6,6 +6,7 @@
 #include "content/shop/ShopArt.hpp"
 #include "content/shop/ShopLevelTag.hpp"
 #include "content/shop/ShopPreviewLabel.hpp"
+#include "content/shop/ShopWake.hpp"
 #include "content/weapons/WeaponCatalogue.hpp"
 #include "content/weapons/WeaponPictures.hpp"
 #include "content/weapons/WeaponRack.hpp"
@@ -257,8 +258,7 @@ void BuildShopContents(Ref<eng::Transform> shopPanel) {
     const WeaponCatalogue catalogue = WeaponCatalogue::Load();
     Ref<WeaponPictures> pictures = WeaponPictures::Create(WeaponSet::Build());
 
-    // Built inactive: the products read their stored state when the window is first shown, and
-    // only once every field is wired (also when the panel is already active).
+    // Built inactive, so no product reads the store before every field is wired.
     Ref<eng::RectTransform> root = eng::RectTransform::Create("Dukkan", shopPanel);
     root->gameObject()->SetActive(false);
     root->Stretch();
@@ -379,7 +379,13 @@ void BuildShopContents(Ref<eng::Transform> shopPanel) {
         if (store.GetInt((*it)->N()) == 2) pictures->DrawFirst((*it)->silah);
     }
 
-    root->gameObject()->SetActive(true);
+    // A hidden window wakes its products when it is first shown; one shown already wakes them at
+    // the first frame, once the rest of the scene (the weapon display above all) is wired.
+    if (shopPanel->gameObject()->activeInHierarchy()) {
+        shopPanel->gameObject()->AddComponent<ShopWake>()->contents = root->gameObject();
+    } else {
+        root->gameObject()->SetActive(true);
+    }
 
     if (auto ui = shopPanel->gameObject()->GetComponentInParent<game::UIKontrol>(true)) {
         ui->epicUrunList = epics;

@@ -19,9 +19,10 @@ namespace content {
 //     "Bloklayici"           inactive; swallows every tap while a random pick runs
 //   "SilahStudyosu"          (scene root) the weapon pictures, drawn over the first frames
 //
-// Products are named after their weapon (their stored keys) and sit directly under the grid named
-// like their rarity. When the panel lies under the screen controller, its epic and reward-bar
-// product lists are filled from the catalogue.
+// The products read their stored state when the window is first shown, or at the first frame
+// when it is shown already. Products are named after their weapon (their stored keys) and sit
+// directly under the grid named like their rarity. When the panel lies under the screen controller,
+// its epic and reward-bar product lists are filled from the catalogue.
 void BuildShopContents(eng::Ref<eng::Transform> shopPanel);
 
 }  // namespace content
