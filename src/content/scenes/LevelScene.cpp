@@ -87,6 +87,7 @@ LevelScene BuildLevelScene() {
     s.rig.kontrol->yukseklik = data.cameraHeight;
     s.gc->oyuncu = s.rig.oyuncu;
     s.gc->meshKontrol = s.rig.meshKontrol;
+    s.gc->silahSistem = s.rig.silahSistem;
 
     Ref<SceneObject> cevre = SceneObject::Create("Cevre");
     SetUpSkyline(*cevre->AddComponent<game::CevreOlustur>(), data, palette);
