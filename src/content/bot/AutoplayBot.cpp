@@ -256,6 +256,12 @@ void AutoplayBot::Update() {
         (options.replaying || BotInput::Get().script().Idle())) {
         // A level that has ended goes on, as a player would: the next level after a win, the
         // same one again after a loss. The pause lets the result show first.
+        if (options.quitWhenDone) {
+            // A watched run ends with its level.
+            bitti_ = true;
+            eng::Application::Quit();
+            return;
+        }
         bekle_ -= eng::Time::unscaledDeltaTime();
         if (bekle_ > -2.0f) return;
         bekle_ = options.pause;
