@@ -22,11 +22,15 @@ void LevelGosterge::Awake() {
     if (kayit.HasKey(Anahtarlar::Level)) {
         mevcutLevel = kayit.GetInt(Anahtarlar::Level);
     } else {
+        // A first-run value never replaces one that is stored (coins kept when "Level" is lost).
+        auto ilkDeger = [&kayit](const char* anahtar, int deger) {
+            if (!kayit.HasKey(anahtar)) kayit.SetInt(anahtar, deger);
+        };
         kayit.SetInt(Anahtarlar::Level, Anahtarlar::ilkLevel);
         mevcutLevel = Anahtarlar::ilkLevel;
-        kayit.SetInt(Anahtarlar::Para, Anahtarlar::ilkPara);
-        kayit.SetInt(Anahtarlar::rateUs, Anahtarlar::ilkRateUs);
-        kayit.SetInt(Anahtarlar::Count, Anahtarlar::ilkCount);
+        ilkDeger(Anahtarlar::Para, Anahtarlar::ilkPara);
+        ilkDeger(Anahtarlar::rateUs, Anahtarlar::ilkRateUs);
+        ilkDeger(Anahtarlar::Count, Anahtarlar::ilkCount);
         ilkOturum = true;
     }
     UIKontrol::ilkOturum = ilkOturum;

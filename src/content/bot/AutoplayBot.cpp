@@ -6,7 +6,6 @@
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "levels/FinishBina.hpp"
@@ -116,39 +115,20 @@ AutoplayStats AutoplayBot::Stats() const {
     return s;
 }
 
-namespace {
-
-bool Acik(const Ref<SceneObject>& o) {
-    return o && o->activeInHierarchy();
-}
-
-}  // namespace
-
 bool AutoplayBot::LevelBaslat() {
     game::UIKontrol* ui = game::UIKontrol::ui.get();
     if (!ui || !ui->baslaButon || game::UIKontrol::basladi || ui->eventYollandi) {
         return false;
     }
-    // The start screen is up: close a window that is open, then start as its button would. These
-    // are the screen controller's own operations, called on fixed frames, so a replay repeats
-    // them exactly.
+    // The start screen is up: close a window that is open, then start as the button would.
     if (eng::Time::frameCount() - ilkKare_ < 3) return true;
-    if (Acik(ui->gdprEkran)) {
+    if (ui->gdprEkran && ui->gdprEkran->activeInHierarchy()) {
         ui->GDPR_Accept();
-    } else if (Acik(ui->rateUsObje)) {
+    } else if (ui->rateUsObje && ui->rateUsObje->activeInHierarchy()) {
         ui->RateUsKapa(false);
     } else {
         ui->Basla();
     }
-    return true;
-}
-
-bool AutoplayBot::LevelSonu(const std::string& durum) {
-    // The win screen's continue, or the retry after a loss, without their adverts.
-    if (game::LevelGosterge* lg = game::LevelGosterge::lg.get(); lg && durum == "won") {
-        lg->LevelAtla();
-    }
-    game::UIKontrol::YenidenBaslat();
     return true;
 }
 
@@ -247,36 +227,8 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
 
 void AutoplayBot::Update() {
     OlumleriSay();
-    // A replay repeats the level's start and end steps on the frames they were taken.
-    if (bitti_ || (options.passive && !options.replaying)) return;
+    if (bitti_ || options.passive) return;
     const AutoplayStats s = Stats();
-    LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
-    const bool levelScene = game::FinishBina::fb || flow;
-    if (levelScene && s.state != "playing" &&
-        (options.replaying || BotInput::Get().script().Idle())) {
-        // A level that has ended goes on, as a player would: the next level after a win, the
-        // same one again after a loss. The pause lets the result show first.
-        if (options.quitWhenDone) {
-            // A watched run ends with its level.
-            bitti_ = true;
-            eng::Application::Quit();
-            return;
-        }
-        bekle_ -= eng::Time::unscaledDeltaTime();
-        if (bekle_ > -2.0f) return;
-        bekle_ = options.pause;
-        if (flow) {
-            const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-            BotInput::Get().script().PressAt(orta);
-            BotInput::Get().script().NextFrame();
-            BotInput::Get().script().ReleaseAt(orta);
-            BotInput::Get().script().NextFrame();
-            return;
-        }
-        // The win screen's continue, or the lose screen's no-thanks and retry, once they show.
-        LevelSonu(s.state);
-        return;
-    }
     if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
         if (BotInput::Get().script().Idle() && AtisBitti()) {
             bitti_ = true;
@@ -284,16 +236,7 @@ void AutoplayBot::Update() {
         }
         return;
     }
-    if (flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
-        // A tap in the middle of the screen starts the level.
-        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-        BotInput::Get().script().PressAt(orta);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(orta);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
-    if (LevelBaslat() || options.passive) return;
+    if (LevelBaslat()) return;
     if (!game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;

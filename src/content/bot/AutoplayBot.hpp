@@ -2,7 +2,6 @@
 
 #include <chrono>
 #include <cstdint>
-#include <string>
 #include <vector>
 
 #include "content/bot/AutoplayStats.hpp"
@@ -21,7 +20,6 @@ struct AutoplayOptions {
     std::uint64_t seed = 1;
     bool quitWhenDone = false;  // ask the application to quit once won, lost or out of swipes
     bool passive = false;       // keeps the score only: no taps, no swipes (a replay, a player)
-    bool replaying = false;     // a replay: the level's start and end steps are taken again
 };
 
 // Plays the katana dash like a player: picks the living enemy nearest the camera, projects
@@ -51,8 +49,6 @@ private:
     bool AtisBitti() const;
     // In the level scene: true while the bot is getting the level started.
     bool LevelBaslat();
-    // In the level scene after its end: on to the next level after a win, the same after a loss.
-    bool LevelSonu(const std::string& durum);
     eng::Ref<eng::SceneObject> EnYakinDusman() const;
     void Kaydir(eng::Vec2 a, eng::Vec2 b);
 
