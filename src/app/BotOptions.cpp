@@ -8,6 +8,7 @@ content::AutoplayOptions BotOptions(const Options& o, bool quitWhenDone) {
     bot.quitWhenDone = quitWhenDone;
     bot.seed = o.seed;
     bot.passive = !o.autoplay || !o.replay.empty();
+    bot.replaying = !o.replay.empty();
     return bot;
 }
 

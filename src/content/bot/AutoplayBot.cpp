@@ -227,7 +227,8 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
 
 void AutoplayBot::Update() {
     OlumleriSay();
-    if (bitti_ || options.passive) return;
+    // A replay repeats the level's start step on the frame it was taken.
+    if (bitti_ || (options.passive && !options.replaying)) return;
     const AutoplayStats s = Stats();
     if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
         if (BotInput::Get().script().Idle() && AtisBitti()) {
@@ -236,7 +237,7 @@ void AutoplayBot::Update() {
         }
         return;
     }
-    if (LevelBaslat()) return;
+    if (LevelBaslat() || options.passive) return;
     if (!game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;

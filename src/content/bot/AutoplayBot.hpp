@@ -20,6 +20,7 @@ struct AutoplayOptions {
     std::uint64_t seed = 1;
     bool quitWhenDone = false;  // ask the application to quit once won, lost or out of swipes
     bool passive = false;       // keeps the score only: no taps, no swipes (a replay, a player)
+    bool replaying = false;     // a replay: the level's start step is taken again
 };
 
 // Plays the katana dash like a player: picks the living enemy nearest the camera, projects
