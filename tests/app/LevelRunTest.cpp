@@ -38,7 +38,8 @@ struct GameCall {
     }
 };
 
-TEST(LevelRun, TheBotPlaysLevelsOneToTenHeadless) {
+TEST(LevelRun, TheBotFinishesLevelsOneToTenHeadless) {
+    // A lost level is played again, as a player would, until ten are won.
     GameCall r({"--headless", "--autoplay", "--level", "1", "--levels", "10"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.out.find("\"state\":\"won\""), std::string::npos) << r.out;

@@ -257,6 +257,7 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
 
 void AutoplayBot::Update() {
     OlumleriSay();
+    // A replay repeats the level's start step on the frame it was taken.
     if (bitti_ || options.passive) return;
     const AutoplayStats s = Stats();
     if (game::UIKontrol* ui = game::UIKontrol::ui.get();
@@ -276,7 +277,7 @@ void AutoplayBot::Update() {
         }
         return;
     }
-    if (LevelBaslat()) return;
+    if (LevelBaslat() || options.passive) return;
     if (!game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;
