@@ -90,6 +90,7 @@ void LevelReport::Draw() {
         startTime_ = eng::Time::time();
         advertsAtStart_ = AdvertsShown();
         cutsAtStart_ = s.cuts;
+        started_ = false;
         unchangedSince_ = startTime_;
     }
     // The level as played: a win moves the counter on before the next level loads.
@@ -106,6 +107,7 @@ void LevelReport::Draw() {
     if (const game::UIKontrol* ui = game::UIKontrol::ui.get()) current_.revives = ui->yenidenDogdu;
     current_.adverts = AdvertsShown() - advertsAtStart_;
     if (s.state != "playing") current_.result = s.state;
+    started_ = started_ || game::UIKontrol::basladi || current_.kills > 0;
 
     if (quitAfterLevels > 0 && Done(quitAfterLevels)) eng::Application::Quit();
     if (stuck_ && quitAfterLevels > 0) eng::Application::Quit();
@@ -135,6 +137,11 @@ int LevelReport::lossesInARow() const {
 }
 
 void LevelReport::OnSceneUnload() {
+    // A level that was never started (the shop's first-run reload) is no level played.
+    if (open_ && !started_ && current_.result == "unfinished") {
+        open_ = false;
+        return;
+    }
     Close();
 }
 

@@ -61,6 +61,7 @@ private:
     std::string Signature() const;
 
     bool open_ = false;
+    bool started_ = false;  // the open level has been set off
     LevelLine current_;
     int coinsAtStart_ = 0;
     double startTime_ = 0.0;
