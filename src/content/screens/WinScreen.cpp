@@ -1,3 +1,4 @@
+#include "content/screens/FitText.hpp"
 #include "content/screens/ScreenArt.hpp"
 #include "content/screens/ScreenClips.hpp"
 #include "content/screens/ScreenKit.hpp"
@@ -60,6 +61,7 @@ Ref<eng::Text> Counter(ScreenBuild& b, const char* name, Vec2 position, art::Spr
                                     Vec2(-30.0f, 2.0f), Vec2(230.0f, 100.0f));
     Clips(r->gameObject(), {clips::KuculerekYokOlma()});
     obje = r->gameObject();
+    t->gameObject()->AddComponent<FitText>()->baseSize = 70.0f;
     return Label(t, "", 70.0f, palette::kYellow, eng::TextAnchor::MiddleRight, 4.0f);
 }
 

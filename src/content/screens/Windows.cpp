@@ -163,12 +163,12 @@ void BuildPrivacyNotice(ScreenBuild& b) {
          Vec2(0.0f, -10.0f), Vec2(720.0f, 300.0f), 44.0f);
 
     Ref<eng::RectTransform> link =
-        Box("Link", panel->transform(), kCentre, kCentre, Vec2(0.0f, -205.0f), Vec2(520.0f, 80.0f));
+        Box("Link", panel->transform(), kCentre, kCentre, Vec2(0.0f, -205.0f), Vec2(680.0f, 80.0f));
     Ref<eng::Text> linkText = Label(link, "Read our Privacy Policy", 44.0f, palette::kBlueLip,
                                     eng::TextAnchor::MiddleCenter, 0.0f);
     linkText->raycastTarget = true;
     Ref<eng::RectTransform> underline =
-        Box("Cizgi", link->transform(), kBottom, kBottom, Vec2(0.0f, 8.0f), Vec2(500.0f, 5.0f));
+        Box("Cizgi", link->transform(), kBottom, kBottom, Vec2(0.0f, 8.0f), Vec2(540.0f, 5.0f));
     Picture(underline, nullptr, palette::kBlueLip);
     Ref<eng::Button> linkButton = link->gameObject()->AddComponent<eng::Button>();
     linkButton->targetGraphic = linkText;
