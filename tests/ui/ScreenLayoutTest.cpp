@@ -54,11 +54,13 @@ void Topla(const eng::Transform& t, float w, float h, std::vector<Kutu>& ogeler)
     eng::SceneObject& o = t.object();
     if (!o.activeInHierarchy()) return;
     if (EkraniKaplar(o, w, h)) ogeler.clear();
-    if (o.GetComponent<eng::Button>()) ogeler.push_back(KutuOf("button " + o.name(), t.gameObject()));
+    if (o.GetComponent<eng::Button>())
+        ogeler.push_back(KutuOf("button " + o.name(), t.gameObject()));
     if (eng::Ref<eng::Text> text = o.GetComponent<eng::Text>(); text && !text->text.empty()) {
         ogeler.push_back(KutuOf("text '" + text->text + "'", t.gameObject()));
     }
-    for (const eng::Transform* c : t.children()) Topla(*c, w, h, ogeler);
+    for (const eng::Transform* c : t.children())
+        Topla(*c, w, h, ogeler);
 }
 
 std::vector<Kutu> Ogeler(float w, float h) {
@@ -85,16 +87,16 @@ TEST_P(ScreenLayout, ButtonsAndTextsStayInsideTheSafeAreaAndApart) {
     depo.kayit().SetInt("Level", 3);
     depo.kayit().SetInt("Para", 1234567);
     host.LoadScene([&] { content::BuildScreenPreviewScene(ekran); });
-    for (int i = 0; i < 100; ++i) host.Step(1.0 / 60.0);
+    for (int i = 0; i < 100; ++i)
+        host.Step(1.0 / 60.0);
     const float w = static_cast<float>(eng::Screen::width());
     const float h = static_cast<float>(eng::Screen::height());
     ASSERT_EQ(w, boyut.x);
 
-    const std::string png = (eng::DataFolder::Path() / ("screen-" + ekran + "-" +
-                                                       std::to_string(static_cast<int>(w)) +
-                                                       "x" + std::to_string(static_cast<int>(h)) +
-                                                       ".png"))
-                                .string();
+    const std::string png =
+        (eng::DataFolder::Path() / ("screen-" + ekran + "-" + std::to_string(static_cast<int>(w)) +
+                                    "x" + std::to_string(static_cast<int>(h)) + ".png"))
+            .string();
     std::filesystem::create_directories(eng::DataFolder::Path());
     EXPECT_TRUE(eng::ScreenCapture::WritePng(png)) << png;
 
@@ -140,11 +142,11 @@ std::string Ad(const ::testing::TestParamInfo<ScreenLayout::ParamType>& info) {
            std::to_string(static_cast<int>(boyut.y));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryScreen, ScreenLayout,
-    ::testing::Combine(::testing::ValuesIn(content::ScreenPreview::Names()),
-                       ::testing::Values(eng::Vec2(540.0f, 1170.0f), eng::Vec2(1080.0f, 1920.0f),
-                                         eng::Vec2(900.0f, 2100.0f))),
-    Ad);
+INSTANTIATE_TEST_SUITE_P(EveryScreen, ScreenLayout,
+                         ::testing::Combine(::testing::ValuesIn(content::ScreenPreview::Names()),
+                                            ::testing::Values(eng::Vec2(540.0f, 1170.0f),
+                                                              eng::Vec2(1080.0f, 1920.0f),
+                                                              eng::Vec2(900.0f, 2100.0f))),
+                         Ad);
 
 }  // namespace

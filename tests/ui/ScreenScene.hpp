@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
-#include <memory>
 #include <variant>
 #include <vector>
 
