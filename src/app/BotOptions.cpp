@@ -9,4 +9,9 @@ content::AutoplayOptions BotOptions(const Options& o, bool quitWhenDone) {
     return bot;
 }
 
+bool RoundsRepeat(const Options& o, const SceneEntry& scene) {
+    if (!scene.roundLoop) return false;
+    return o.autoplay ? o.headless && o.frames > 0 : !o.headless;
+}
+
 }  // namespace app

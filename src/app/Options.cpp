@@ -3,9 +3,11 @@
 #include <CLI/CLI.hpp>
 
 #include <sstream>
+#include <stdexcept>
 
 #include "app/SceneTable.hpp"
 #include "content/screens/ScreenPreview.hpp"
+#include "platform/ads/SimulatedAdSettings.hpp"
 
 namespace app {
 namespace {
@@ -13,28 +15,64 @@ namespace {
 void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scene", o.scene, "scene to load: " + SceneHelp())->capture_default_str();
     cli.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
-    cli.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof scene)");
+    cli.add_flag("--autoplay", o.autoplay, "let the bot play (" + BotSceneNames() + ")");
     cli.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     cli.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_option("--level", o.level, "start at level N (stored as the level to play)");
+    cli.add_option("--levels", o.levels, "with --autoplay: levels to play in a row")
+        ->capture_default_str();
+    cli.add_option("--data-path", o.dataPath, "read the data files from this folder");
+    cli.add_flag("--check-data", o.checkData, "check every data file and exit with a status");
+    cli.add_flag("--hand-sword", o.handSword,
+                 "add the hand-held sword to the main camera (drag to swing it)");
+    cli.add_option("--ads", o.ads,
+                   "simulated advert network: fill, latency (s or min-max), fail-load, "
+                   "fail-show, length, skip, refresh, auto-close, seed; e.g. "
+                   "fill=0.9,latency=0.5-2,fail-load=0.1");
+    cli.add_option("--events", o.events,
+                   "analytics event log (default: events.jsonl in the "
+                   "data folder)");
     cli.add_option("--screen", o.screen,
                    "show one screen for review (with --screenshot): start, win, lose, shop, "
                    "rateus, privacy");
 }
 
+constexpr int kMinWindowSide = 64;
+constexpr int kMaxWindowSide = 16384;
+
+std::string CheckWindowSide(const char* name, int value) {
+    if (value >= kMinWindowSide && value <= kMaxWindowSide) return {};
+    return std::string(name) + " must be between " + std::to_string(kMinWindowSide) + " and " +
+           std::to_string(kMaxWindowSide) + " pixels, not " + std::to_string(value);
+}
+
 // Values the parser accepts but the game cannot use; empty when all is well.
 std::string CheckOptions(const Options& o) {
+    const SceneEntry* scene = FindScene(o.scene);
+    if (!scene) return "unknown scene '" + o.scene + "'; the scenes are: " + SceneNames();
     if (!o.screen.empty() && !content::ScreenPreview::IsName(o.screen)) {
-        return "unknown screen '" + o.screen + "'";
+        return "unknown screen '" + o.screen +
+               "'; the screens are: start, win, lose, shop, "
+               "rateus, privacy";
     }
-    if (!FindScene(o.scene)) {
-        return "unknown scene '" + o.scene + "'";
+    if (o.autoplay && !scene->botPlays) return "--autoplay plays these scenes: " + BotSceneNames();
+    if (o.frames < 0) {
+        return "--frames must be 0 (no limit) or more, not " + std::to_string(o.frames);
     }
-    if (o.autoplay && !FindScene(o.scene)->botPlays) {
-        return "--autoplay plays the roof scene";
+    for (std::string problem :
+         {CheckWindowSide("--width", o.width), CheckWindowSide("--height", o.height)}) {
+        if (!problem.empty()) return problem;
     }
+    try {
+        (void)eng::SimulatedAdSettings::Parse(o.ads);
+    } catch (const std::invalid_argument& e) {
+        return e.what();
+    }
+    if (o.level < 0) return "--level must be 1 or more";
+    if (o.levels < 1) return "--levels must be 1 or more";
     return {};
 }
 
@@ -47,16 +85,12 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     try {
         cli.parse(argc, argv);
     } catch (const CLI::ParseError& e) {
-        // Help and version end here too, with status 0 and their text.
         std::ostringstream out;
         std::ostringstream err;
-        result.exitCode = cli.exit(e, out, err);
+        // Every refused command line ends with the same status; help and version with 0.
+        result.exitCode = cli.exit(e, out, err) == 0 ? 0 : 2;
         result.output = out.str() + err.str();
         return result;
-    }
-    // A screen is reviewed over the screens' own scene unless another scene is named.
-    if (!result.options.screen.empty() && cli.count("--scene") == 0) {
-        result.options.scene = "screens";
     }
     if (std::string problem = CheckOptions(result.options); !problem.empty()) {
         result.exitCode = 2;

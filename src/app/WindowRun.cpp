@@ -3,10 +3,14 @@
 #include <cstdio>
 
 #include "app/BotOptions.hpp"
+#include "app/RoundTally.hpp"
+#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "content/sound/GameSounds.hpp"
 #include "platform/app/UrlOpener.hpp"
 #include "platform/app/WindowHost.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 
 namespace app {
@@ -21,21 +25,31 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
-    if (!host.Open()) {
-        eng::Log::Error("no window: " + host.error());
-        return 1;
+    ConfigureServices(o, host.engine());
+    if (!host.Open()) return 1;  // the host has logged why
+    RoundTally& tally = host.engine().System<RoundTally>();
+    const bool rounds = RoundsRepeat(o, scene);
+    // A screenshot run is for the picture; a played window is heard.
+    if (o.screenshot.empty()) {
+        eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
+        if (audio.OpenDevice()) content::RegisterGameSounds(audio);
     }
     host.LoadScene(
         [&] {
             // A person at the window gets the browser; a screenshot run only records.
             if (o.screenshot.empty()) eng::UrlOpener::SetMode(eng::UrlOpener::Mode::Launch);
-            scene.build(o);
-            if (o.autoplay) content::AddAutoplayBot(BotOptions(o, true));
-            if (scene.roundLoop && !o.autoplay) content::RoundLoop::Add();
+            BuildScene(scene, o);
+            if (o.autoplay) tally.NewRound(content::AddAutoplayBot(BotOptions(o, !rounds)));
+            if (rounds) content::RoundLoop::Add();
         },
         scene.name);
     const int rc = host.Run();
-    if (o.autoplay) std::printf("%s\n", content::CurrentAutoplayStats().ToJson().c_str());
+    if (o.autoplay) {
+        content::AutoplayStats stats = tally.Total();
+        stats.frames = host.frames();
+        stats.sim_seconds = host.engine().clocks().gameTime;
+        std::printf("%s\n", stats.ToJson().c_str());
+    }
     return rc;
 }
 

@@ -67,6 +67,8 @@ void CamJumpKontrol::CamYeniPosGecDirekt() {
     sira += 1;
     eng::Time::SetTimeScale(1.0f);
     eng::Time::SetFixedDeltaTime(eng::Time::timeScale() * 0.02f);
+    // No aiming torque left on the enemies at full speed.
+    if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
     if (BakmaKodu* bakma = BakmaKod.get()) bakma->varileBak = false;
 }
 

@@ -5,6 +5,7 @@
 #include "camera/BakmaKodu.hpp"
 #include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
+#include "camera/KameraTakip.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
@@ -79,6 +80,8 @@ void KameraHareket::YaklasmaBasla() {
     yakinCekim = true;
     hareketDurumu = HareketDurumu::ileriHareket;
     hedef = bakma->m_Target;
+    // The goal of the last stage would pull the camera back there: start from this target's.
+    if (const eng::SceneObject* h = hedef.get()) hedefKonum = KonumCevir(*h);
     yakindakiler = bakma->targetList;
     if (CamJump* jump = camJump.get()) {
         if (eng::Transform* durak = jump->ikincilPos.get()) merkez = durak->gameObject();
@@ -143,6 +146,12 @@ void KameraHareket::FixedUpdate() {
     const eng::SceneObject* h = hedef.get();
     eng::SceneObject* k = kamera.get();
     if (h == nullptr || k == nullptr) return;
+    // A dash owns the camera until it is back: two glides at once would hold it between
+    // their goals, and the dash would never arrive.
+    if (eng::Ref<KameraTakip> takip = k->GetComponent<KameraTakip>();
+        takip && takip->hareketHalinde) {
+        return;
+    }
     eng::Transform& kt = *k->transform();
     const eng::Transform& ht = *h->transform();
     const float dt = eng::Time::unscaledDeltaTime();

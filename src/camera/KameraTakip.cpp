@@ -2,6 +2,7 @@
 
 #include "camera/BakmaKodu.hpp"
 #include "camera/CamJump.hpp"
+#include "camera/KameraHareket.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/scene/SceneApi.hpp"
@@ -54,8 +55,14 @@ void KameraTakip::HareketeBasla(eng::Vec3 dusmanKonum, float yakinlasmaMesafe) {
 
 void KameraTakip::HizliGeriBasla() {
     geriDonmeBasla = true;
+    NormalHiz();
+}
+
+void KameraTakip::NormalHiz() {
     eng::Time::SetTimeScale(1.0f);
     eng::Time::SetFixedDeltaTime(0.02f);
+    // The aiming torque matches slow motion only: at full speed it would tip the enemies over.
+    if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
 }
 
 void KameraTakip::Update() {
@@ -72,8 +79,7 @@ void KameraTakip::Update() {
 
 void KameraTakip::YolaBirak() {
     if (!hareketHalinde) return;
-    eng::Time::SetTimeScale(1.0f);
-    eng::Time::SetFixedDeltaTime(0.02f);
+    NormalHiz();
     HareketBitti();
 }
 

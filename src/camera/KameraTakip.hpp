@@ -42,6 +42,7 @@ private:
     eng::Vec3 position() const;
     void SetPosition(eng::Vec3 konum);
     void HareketBitti();
+    void NormalHiz();
 };
 
 }  // namespace game

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
 #include "platform/physics/Body.hpp"
@@ -64,6 +66,15 @@ Vec3 KenarKesimi(Vec3 a, Vec3 b, Vec3 n, float d, float nLen) {
     // b - a overflowed: a convex combination in double stays inside the float range.
     const glm::dvec3 da(a);
     return Vec3(da + (glm::dvec3(b) - da) * static_cast<double>(t));
+}
+
+// The cut point of an edge, the same whichever triangle asks: the two triangles on an edge pass
+// it in opposite orders, and for an edge lying almost in the plane the two orders can put the
+// point far apart, leaving a slit between them. Ends are taken in the order of their positions,
+// so copies of a corner in other faces (same position, other index) agree as well.
+Vec3 OrtakKenarKesimi(Vec3 a, Vec3 b, Vec3 n, float d, float nLen) {
+    const bool sirali = a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
+    return sirali ? KenarKesimi(a, b, n, d, nLen) : KenarKesimi(b, a, n, d, nLen);
 }
 
 // Divided back by the scale; clamped into the float range in the rare case rounding leaves it.
@@ -207,8 +218,8 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
             yalniz = u.c1, ap1 = u.c2, ap2 = u.c3, ciftTaraf = s2;
         }
         const Vec3 pYalniz = genis[yalniz];
-        KaydiKolayNokta e1(KenarKesimi(genis[ap1], pYalniz, n, d, nLen));
-        KaydiKolayNokta e2(KenarKesimi(genis[ap2], pYalniz, n, d, nLen));
+        KaydiKolayNokta e1(OrtakKenarKesimi(genis[ap1], pYalniz, n, d, nLen));
+        KaydiKolayNokta e2(OrtakKenarKesimi(genis[ap2], pYalniz, n, d, nLen));
 
         const bool ciftPozitif = ciftTaraf == KesimTamponu::kPozitif;
         auto kalabalikTarafKopya = [&](int i) {
@@ -237,8 +248,11 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
         Ext::SurayaEkle(e1, tenhaTarafNoktalari, tenhaTarafUcgenleri);
         e1.indis = -1;
         e2.indis = -1;
-        t.araKapakKayit.push_back(e1);
-        t.araKapakKayit.push_back(e2);
+        // Each segment of the section as the negative piece's rim runs (e2 -> e1 along the pair,
+        // e1 -> e2 along a lone corner), so the cap can follow the ring the surfaces leave.
+        const bool ciftNegatif = !ciftPozitif;
+        t.araKapakKayit.push_back(ciftNegatif ? e2 : e1);
+        t.araKapakKayit.push_back(ciftNegatif ? e1 : e2);
     }
 
     if (t.sagTarafNoktalari.empty() || t.solTarafNoktalari.empty()) return false;
@@ -362,6 +376,7 @@ eng::Ref<eng::Transform> KesmeAlgoritmalari::KupKes(
 
     Bolum b;
     if (!Bol(obje, filtre, bicak, b)) return {};
+    Ses::Cal(ses::kKutuKesme);
 
     eng::Ref<eng::SceneObject> yeni = eng::SceneObject::Create(ParcaAdi(obje));
     eng::Ref<eng::MeshFilter> yeniFiltre = yeni->AddComponent<eng::MeshFilter>();

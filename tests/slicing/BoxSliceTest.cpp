@@ -57,7 +57,7 @@ TEST_F(BoxSlice, TwoHeavierConvexPiecesPushedAwayFromTheCamera) {
         EXPECT_TRUE(mc->convex());
         EXPECT_EQ(MeshOf(o), mc->sharedMesh());
         EXPECT_EQ(2, MeshOf(o)->subMeshCount());
-        EXPECT_EQ(6u, MeshOf(o)->GetTriangles(1).size());
+        EXPECT_EQ(24u, MeshOf(o)->GetTriangles(1).size());  // 8 rim points around the centre
         const auto& list = o->GetComponent<eng::MeshRenderer>()->sharedMaterials();
         ASSERT_EQ(2u, list.size());
         EXPECT_EQ(materials[0], list[0]);

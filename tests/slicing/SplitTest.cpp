@@ -3,6 +3,7 @@
 #include <cmath>
 #include <string>
 
+#include "ClosedMesh.hpp"
 #include "SliceTestSupport.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/Collider.hpp"
@@ -42,10 +43,14 @@ TEST_F(Split, CubeThroughTheMiddleGivesTwoClosedCappedPieces) {
 
     for (const auto& m : {kept, cut}) {
         ASSERT_EQ(2, m->subMeshCount());
-        EXPECT_EQ(6u, m->GetTriangles(1).size());  // a square: two fan triangles
-        EXPECT_NEAR(0.5, Volume(*m), 1e-5);        // closed: the halves add up to the cube
-        // 4 corners, 2 fresh cut points per crossing triangle (8 of them), 4 cap corners.
-        EXPECT_EQ(24, m->vertexCount());
+        // A square whose sides also pass where the faces' diagonals cross: its 8 rim points
+        // fanned from the centre.
+        EXPECT_EQ(24u, m->GetTriangles(1).size());
+        EXPECT_NEAR(0.5, Volume(*m), 1e-5);  // closed: the halves add up to the cube
+        EXPECT_EQ(0u, slicetest::OpenEdges(m->vertices(), m->triangles(), 1e-6f));
+        // 4 corners, 2 fresh cut points per crossing triangle (8 of them), 8 rim points and the
+        // centre of the cap.
+        EXPECT_EQ(29, m->vertexCount());
         EXPECT_EQ(m->vertexCount(), static_cast<int>(m->normals().size()));
     }
     for (const Vec3& v : kept->vertices())
@@ -230,7 +235,7 @@ TEST_F(Split, ACutPieceCutAgainTurnsItsOldCapIntoSurface) {
     auto b = MeshOf(second->gameObject());
     // The old cap (the y = 0 square) now lies in sub-mesh 0 of both quarters.
     for (const auto& m : {a, b}) {
-        EXPECT_EQ(6u, m->GetTriangles(1).size());
+        EXPECT_EQ(0u, slicetest::OpenEdges(m->vertices(), m->triangles(), 1e-6f));
         EXPECT_NEAR(0.25, Volume(*m), 1e-5);
         int flatOnTop = 0;
         const auto& tris = m->GetTriangles(0);

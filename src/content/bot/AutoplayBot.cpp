@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
+#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -40,7 +43,9 @@ eng::Transform* Kemik(SceneObject& dusman, const char* ad) {
         eng::Transform* t = yigin.back();
         yigin.pop_back();
         if (t == nullptr) continue;
-        if (t->object().name() == ad && t->object().CompareTag("VucutRigid")) return t;
+        // An armoured part is aimed at too: the stroke breaks the armour first.
+        const SceneObject& o = t->object();
+        if (o.name() == ad && (o.CompareTag("VucutRigid") || o.CompareTag("Zirh"))) return t;
         for (eng::Transform* c : t->children())
             yigin.push_back(c);
     }
@@ -84,9 +89,25 @@ AutoplayStats AutoplayBot::Stats() const {
     s.enemies_killed = olen_;
     s.cuts = game::KesmeAlgoritmalari::kesmeIslemiAdedi - kesimBaslangic_;
     s.swipes = swipes_;
+    // A level of stops is won at its last stop; a single roof when its gang is down.
+    bool sonDurak = true;
+    if (Ref<game::CamJumpKontrol> k = eng::FindObjectOfType<game::CamJumpKontrol>();
+        k && k->enabled() && k->durakSayisi() > 1) {
+        s.stop = k->ulasilanDurak;
+        s.stops = k->durakSayisi();
+        sonDurak = k->ulasilanDurak >= k->durakSayisi() - 1;
+    }
+    if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
+    // In the level scene the level is won once the win shows at the finish.
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get()) {
+        if (flow->durum() == LevelFlow::Durum::Kazandi) s.state = "won";
+        if (flow->durum() == LevelFlow::Durum::Kaybetti) s.state = "lost";
+        return s;
+    }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
         s.state = "lost";
-    } else if (!gorulen_.empty() && olen_ == static_cast<int>(gorulen_.size())) {
+    } else if (s.stops > 1 ? sonDurak
+                           : !gorulen_.empty() && olen_ == static_cast<int>(gorulen_.size())) {
         s.state = "won";
     }
     return s;
@@ -194,6 +215,16 @@ void AutoplayBot::Update() {
             bitti_ = true;
             if (options.quitWhenDone) eng::Application::Quit();
         }
+        return;
+    }
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
+        flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
+        // A tap in the middle of the screen starts the level.
+        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+        BotInput::Get().script().PressAt(orta);
+        BotInput::Get().script().NextFrame();
+        BotInput::Get().script().ReleaseAt(orta);
+        BotInput::Get().script().NextFrame();
         return;
     }
     if (!game::UIKontrol::basladi || !AtisBitti()) {

@@ -3,6 +3,7 @@
 #include <memory>
 #include <string>
 
+#include "content/enemy/LyingReach.hpp"
 #include "content/meshes/MeshShapes.hpp"
 #include "enemies/LookAtController.hpp"
 #include "enemies/RagdolKontrol.hpp"
@@ -28,6 +29,7 @@ namespace {
 
 using eng::Ref;
 using eng::SceneObject;
+using eng::Vec2;
 using eng::Vec3;
 using MeshPtr = std::shared_ptr<eng::Mesh>;
 using MaterialPtr = std::shared_ptr<eng::Material>;
@@ -40,7 +42,8 @@ constexpr float kThighRadius = 0.075f;
 constexpr float kShinLength = 0.42f;
 constexpr float kShinRadius = 0.065f;
 constexpr Vec3 kFootSize{0.12f, 0.08f, 0.24f};
-constexpr Vec3 kPelvisSize{0.38f, 0.2f, 0.26f};  // the widest part: lying down, it touches
+constexpr Vec3 kPelvisSize{0.38f, 0.2f, 0.26f};
+constexpr Vec2 kLyingReach{0.14f, 0.8f};  // radius, length front to back of the root's capsule
 constexpr Vec3 kTorsoSize{0.36f, 0.5f, 0.22f};
 constexpr float kShoulderX = 0.25f;
 constexpr float kUpperArmLength = 0.3f;
@@ -274,6 +277,14 @@ void Build(const Ref<SceneObject>& root, const Palette& pal, const Meshes& m) {
     root->SetTag("Rakip");
     Ref<eng::Body> pelvis = AddBody(root, kPelvisMass);
     root->AddComponent<eng::BoxCollider>()->SetSize(kPelvisSize);
+    // Reaches past the buttocks and the belly while the enemy lies: propped on its legs and
+    // shoulders, its root still touches the roof, as the lying-down rule needs.
+    Ref<eng::CapsuleCollider> yatik = root->AddComponent<eng::CapsuleCollider>();
+    yatik->SetDirection(2);
+    yatik->SetRadius(kLyingReach.x);
+    yatik->SetHeight(kLyingReach.y);
+    yatik->SetEnabled(false);
+    root->AddComponent<LyingReach>()->reach = yatik;
 
     const Leg left = BuildLeg(root, pelvis, true, pal, m);
     const Leg right = BuildLeg(root, pelvis, false, pal, m);
@@ -362,11 +373,14 @@ void Build(const Ref<SceneObject>& root, const Palette& pal, const Meshes& m) {
 
 }  // namespace
 
-eng::Prefab EnemyPrefab() {
+eng::Prefab EnemyPrefab(const EnemyArmour& armour) {
     auto palette = std::make_shared<Palette>(MakePalette());
     auto meshes = std::make_shared<Meshes>(MakeMeshes());
-    return eng::Prefab(
-        "Dusman", [palette, meshes](Ref<SceneObject> root) { Build(root, *palette, *meshes); });
+    std::shared_ptr<const ArmourLook> look = MakeArmourLook();
+    return eng::Prefab("Dusman", [palette, meshes, look, armour](Ref<SceneObject> root) {
+        Build(root, *palette, *meshes);
+        AddArmour(root, armour, look);
+    });
 }
 
 }  // namespace content

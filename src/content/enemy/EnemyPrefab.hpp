@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/enemy/ArmourPieces.hpp"
 #include "platform/scene/Prefab.hpp"
 
 namespace content {
@@ -7,7 +8,9 @@ namespace content {
 // The enemy ragdoll. Severing, target selection and the enemy component find its parts by
 // name, tag and child position, so this hierarchy is a contract (pinned by a test):
 //
-// [root] "Dusman"  tag "Rakip"   Body (pelvis), BoxCollider, RagdolKontrol, LookAtController
+// [root] "Dusman"  tag "Rakip"   Body (pelvis), BoxCollider, RagdolKontrol, LookAtController,
+//                                a CapsuleCollider front to back switched on by LyingReach
+//                                while the enemy lies, Zirhlar
 //   [0] "LeftUpLeg"  "VucutRigid"  Body, SixAxisJoint -> root (RagdolKontrol::UylukSol),
 //                                  CapsuleCollider
 //         [0] "sol_bacak_ust"      thigh mesh (MeshFilter, MeshRenderer)
@@ -41,6 +44,9 @@ namespace content {
 //                                  (RagdolKontrol::buzObje)
 //   [5] "BuzEfekt"                 two ParticleEffects: vapour and grains of the ice slow-down
 //
+// Each armoured part's mesh object carries its armour piece (inactive until worn; see
+// ArmourPieces.hpp), and the root a Zirhlar that draws what is worn on the first frame.
+//
 // Mesh objects carry no collider of their own: the bone's collider is the body's shape, and a
 // cut gives the pieces convex hulls. Body materials are toon materials named "toon 1 ..." so
 // the death fade picks them up.
@@ -50,6 +56,6 @@ inline constexpr float kEnemyPelvisHeight = 1.0f;
 
 // The enemy template. Instantiate it with its root at the feet's point plus
 // (0, kEnemyPelvisHeight, 0); it faces its root's +z.
-eng::Prefab EnemyPrefab();
+eng::Prefab EnemyPrefab(const EnemyArmour& armour = {});
 
 }  // namespace content

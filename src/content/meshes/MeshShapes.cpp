@@ -118,6 +118,12 @@ std::shared_ptr<eng::Mesh> MeshShapes::Capsule(float radius, float height, int a
     return mesh;
 }
 
+std::shared_ptr<eng::Mesh> MeshShapes::Revolve(float topY, float bottomY,
+                                               const std::vector<Vec3>& rings, int segments,
+                                               Vec3 center) {
+    return Lathe(topY, bottomY, rings, segments, center);
+}
+
 std::shared_ptr<eng::Mesh> MeshShapes::Ellipsoid(Vec3 radii, Vec3 center, int segments, int rings) {
     radii = glm::max(glm::abs(radii), Vec3(1e-4f));
     rings = std::max(rings, 2);

@@ -25,6 +25,12 @@ public:
     // Sphere squashed to the three radii.
     static std::shared_ptr<eng::Mesh> Ellipsoid(eng::Vec3 radii, eng::Vec3 center = eng::Vec3(0.0f),
                                                 int segments = 8, int rings = 6);
+    // Surface of revolution about y: a pole at `topY`, rings from top to bottom given as
+    // (y, radius in x, radius in z), a pole at `bottomY`. Rings at a pole's height close the
+    // shell flat there.
+    static std::shared_ptr<eng::Mesh> Revolve(float topY, float bottomY,
+                                              const std::vector<eng::Vec3>& rings, int segments = 8,
+                                              eng::Vec3 center = eng::Vec3(0.0f));
     // Shells side by side in one mesh; part i goes into sub-mesh `subMeshOf[i]` (all into
     // sub-mesh 0 when the list is empty).
     static std::shared_ptr<eng::Mesh> Merge(const std::vector<std::shared_ptr<eng::Mesh>>& parts,

@@ -8,6 +8,7 @@
 #include "content/enemy/EnemyPrefab.hpp"
 #include "content/palette/DeadMaterials.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
+#include "content/scenes/SceneCommon.hpp"
 #include "content/scenes/StageStarter.hpp"
 #include "core/GameControl.hpp"
 #include "cutting/MeshKontrol.hpp"
@@ -34,37 +35,6 @@ using eng::Vec3;
 // Where the game controller's start-up puts the player relative to where it found it.
 const Vec3 kOyuncuKaymasi{0.0f, 2.0f, -5.0f};
 constexpr float kOyuncuEgimi = -10.0f;
-
-Ref<SceneObject> BonusYazi() {
-    Ref<eng::Canvas> canvas = eng::Canvas::Create("Arayuz");
-    Ref<eng::RectTransform> rt = eng::RectTransform::Create("bonusText", canvas->transform());
-    rt->SetAnchors(eng::Vec2(0.5f, 0.7f), eng::Vec2(0.5f, 0.7f));
-    rt->SetSizeDelta(eng::Vec2(1200.0f, 260.0f));
-    Ref<SceneObject> obje = rt->gameObject();
-    Ref<eng::Text> yazi = obje->AddComponent<eng::Text>();
-    yazi->fontSize = 160.0f;
-    yazi->alignment = eng::TextAnchor::MiddleCenter;
-    Ref<eng::Animation> anim = obje->AddComponent<eng::Animation>();
-    auto klip = eng::AnimationClip::Create("YaziCik");
-    klip->SetCurve("", "localScale.x", eng::AnimationCurve::EaseInOut(0.0f, 0.3f, 0.35f, 1.0f));
-    klip->SetCurve("", "localScale.y", eng::AnimationCurve::EaseInOut(0.0f, 0.3f, 0.35f, 1.0f));
-    klip->SetCurve("", "localScale.z", eng::AnimationCurve::Linear(0.0f, 1.0f, 1.0f, 1.0f));
-    anim->playAutomatically = false;
-    anim->AddClip(klip);
-    anim->SetClip(klip);
-    return obje;
-}
-
-// A short squash and stretch for cut pieces.
-std::shared_ptr<eng::AnimationClip> JoleKlip(const char* ad) {
-    auto klip = eng::AnimationClip::Create(ad);
-    const eng::AnimationCurve yatay{{0.0f, 1.0f}, {0.1f, 1.12f}, {0.2f, 0.94f}, {0.3f, 1.0f}};
-    const eng::AnimationCurve dikey{{0.0f, 1.0f}, {0.1f, 0.9f}, {0.2f, 1.05f}, {0.3f, 1.0f}};
-    klip->SetCurve("", "localScale.x", yatay);
-    klip->SetCurve("", "localScale.y", dikey);
-    klip->SetCurve("", "localScale.z", yatay);
-    return klip;
-}
 
 }  // namespace
 
@@ -93,6 +63,7 @@ RoofScene BuildRoofScene(const RoofSceneOptions& options) {
     s.rig.camJump->ikincilPos = s.durak->transform();
     s.rig.kontrol->SetEnabled(false);
     s.rig.kameraHareket->SetEnabled(false);
+    s.rig.kameraHareket->yeniMekan = false;  // already in place: the hand-held blade may cut
 
     const eng::Prefab prefab = EnemyPrefab();
     const std::vector<Vec3> feet =
@@ -105,14 +76,14 @@ RoofScene BuildRoofScene(const RoofSceneOptions& options) {
         s.cete->dusmanlar->push_back(dusman);
     }
 
-    s.bonusText = BonusYazi();
+    s.bonusText = BonusWordObject();
     s.gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
     s.gc->oyuncu = s.rig.oyuncu;
     s.gc->meshKontrol = s.rig.meshKontrol;
     s.gc->bonusTextObje = s.bonusText;
     s.gc->bonusTextList = {"Harika!", "Super!", "Muhtesem!", "Kusursuz!"};
-    s.gc->jellyDusmanKlip = JoleKlip("JoleDusman");
-    s.gc->jellyBlokKlip = JoleKlip("JoleBlok");
+    s.gc->jellyDusmanKlip = JellyClip("JoleDusman");
+    s.gc->jellyBlokKlip = JellyClip("JoleBlok");
     s.gc->oluMaterial = game::GameControl::oluMaterialS;
     s.gc->oluMateriali2 = game::GameControl::oluMaterial2;
 

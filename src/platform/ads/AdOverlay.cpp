@@ -63,6 +63,17 @@ Ref<Canvas> TopCanvas(const char* name, int order) {
     return canvas;
 }
 
+std::shared_ptr<Sprite> Gradient(Color top, Color bottom) {
+    constexpr int kRows = 64;
+    auto sprite = Sprite::Create("advert gradient", 2, kRows);
+    for (int y = 0; y < kRows; ++y) {
+        const float t = static_cast<float>(y) / (kRows - 1);
+        for (int x = 0; x < 2; ++x)
+            sprite->SetPixel(x, y, bottom + (top - bottom) * t);
+    }
+    return sprite;
+}
+
 std::string Rating(float rating) {
     char text[16];
     std::snprintf(text, sizeof text, "%.1f", static_cast<double>(rating));
@@ -149,10 +160,10 @@ void AdOverlay::BuildAdvert(const State& state) {
     Ref<Button> body = back->gameObject()->AddComponent<Button>();
     body->pressedColor = Color(1.0f);
     body->onClick().AddListener(actions_.clickAdvert);
-    // A soft glow of the top colour over the upper half.
-    Ref<RectTransform> glow = RectTransform::Create("Glow", back->transform());
-    glow->SetAnchors(Vec2(-0.4f, 0.35f), Vec2(1.4f, 1.25f));
-    Fill(glow, c.top, circle_)->raycastTarget = false;
+    // The creative's colours run from top to bottom.
+    Ref<RectTransform> shade = RectTransform::Create("Gradient", back->transform());
+    shade->Stretch();
+    Fill(shade, kWhite, Gradient(c.top, c.bottom))->raycastTarget = false;
 
     const Vec2 top(0.5f, 1.0f), bottom(0.5f, 0.0f), centre(0.5f, 0.5f);
 
@@ -188,14 +199,15 @@ void AdOverlay::BuildAdvert(const State& state) {
                                    Vec2(-40.0f, -36.0f), Vec2(104.0f, 104.0f));
     Fill(close, kShade, circle_);
     Ref<RectTransform> cross = RectTransform::Create("Cross", close->transform());
-    cross->SetAnchors(Vec2(0.28f), Vec2(0.72f));
+    cross->SetAnchors(Vec2(0.3f), Vec2(0.7f));
+    cross->SetSizeDelta(Vec2(0.0f));
     Fill(cross, kWhite, cross_)->raycastTarget = false;
     close->gameObject()->AddComponent<Button>()->onClick().AddListener(actions_.close);
     advert_->close = close->gameObject();
 
     Ref<RectTransform> headline =
         Box("Headline", root, top, top, Vec2(0.0f, -190.0f), Vec2(900.0f, 120.0f));
-    Label(headline->transform(), c.headline, 66.0f, kWhite);
+    Label(headline->transform(), c.headline, 58.0f, kWhite);
     headline->gameObject()->AddComponent<Outline>()->effectDistance = Vec2(3.0f, -3.0f);
 
     // The picture in a white frame with rounded corners.
@@ -216,7 +228,7 @@ void AdOverlay::BuildAdvert(const State& state) {
     Label(name->transform(), c.appName, 62.0f, kWhite, TextAnchor::MiddleLeft);
     Ref<RectTransform> pitch =
         Box("Pitch", root, centre, Vec2(0.0f, 0.5f), Vec2(-200.0f, -430.0f), Vec2(640.0f, 60.0f));
-    Label(pitch->transform(), c.pitch, 34.0f, Color(1, 1, 1, 0.85f), TextAnchor::MiddleLeft);
+    Label(pitch->transform(), c.pitch, 30.0f, Color(1, 1, 1, 0.85f), TextAnchor::MiddleLeft);
     for (int i = 0; i < 5; ++i) {
         Ref<RectTransform> s = Box("Star", root, centre, Vec2(0.0f, 0.5f),
                                    Vec2(-200.0f + i * 52.0f, -490.0f), Vec2(46.0f, 46.0f));

@@ -15,7 +15,7 @@ AdSdk& AdSdk::Current() {
 
 void AdSdk::UseNetwork(std::unique_ptr<AdNetwork> network) {
     network_ = std::move(network);
-    if (network_) network_->SetConsent(consent_);
+    if (network_ && consent_) network_->SetConsent(true);
 }
 
 AdNetwork& AdSdk::network() {
@@ -114,7 +114,11 @@ void AdSdk::Deliver(const AdNotification& notification) {
         delivered = true;
         Engine::Current().Guard(*c, ToString(notification.event), [&] { r.handler(notification); });
     }
-    if (!delivered) {
+    // Nobody needs to hear every display or click; a lost end or failure is worth a line.
+    const bool matters = notification.event != AdEvent::Displayed &&
+                         notification.event != AdEvent::Clicked &&
+                         notification.event != AdEvent::Loaded;
+    if (!delivered && matters) {
         Log::Info(std::string("ad SDK: ") + ToString(notification.format) + " " +
                   ToString(notification.event) + " for " + notification.adUnitId +
                   " reached no handler");

@@ -20,7 +20,6 @@ void ScriptedAdNetwork::SetReady(AdFormat format, bool ready) {
     for (auto& [key, value] : ready_) {
         if (key.first == format) value = ready;
     }
-    if (ready) fill_[format] = true;
     readyByDefault_[format] = ready;
 }
 
@@ -39,14 +38,30 @@ void ScriptedAdNetwork::Load(AdFormat format, const std::string& adUnitId) {
     int& fails = failLoads_[format];
     if (fails > 0) {
         --fails;
-        ready_[{format, adUnitId}] = false;
-        Post({format, AdEvent::LoadFailed, adUnitId, {AdError::kNoFill, "scripted failure"}, {}});
+        answers_.push_back({format, adUnitId, false});
         return;
     }
     const auto f = fill_.find(format);
     if (f != fill_.end() && !f->second) return;  // stays unanswered
-    ready_[{format, adUnitId}] = true;
-    Post({format, AdEvent::Loaded, adUnitId, {}, {}});
+    answers_.push_back({format, adUnitId, true});
+}
+
+void ScriptedAdNetwork::Advance(double now) {
+    now_ = now;
+    // Answers become true at the delivery that carries them, as a network's would.
+    for (const Answer& a : answers_) {
+        ready_[{a.format, a.adUnitId}] = a.filled;
+        if (a.filled) {
+            Post({a.format, AdEvent::Loaded, a.adUnitId, {}, {}});
+        } else {
+            Post({a.format,
+                  AdEvent::LoadFailed,
+                  a.adUnitId,
+                  {AdError::kNoFill, "scripted failure"},
+                  {}});
+        }
+    }
+    answers_.clear();
 }
 
 bool ScriptedAdNetwork::IsReady(AdFormat format, const std::string& adUnitId) const {

@@ -11,6 +11,8 @@ namespace eng {
 
 // An advert network for tests: every answer is chosen by the test and arrives at the next
 // delivery (the start of the next frame), and every call is recorded with the time it was made.
+// Load answers (and readiness) take effect at that delivery; show notifications are posted at
+// once and delivered with it.
 class ScriptedAdNetwork final : public AdNetwork {
 public:
     // What the next show of a format does.
@@ -51,9 +53,14 @@ public:
     void CreateBanner(const std::string& adUnitId, Color background) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
-    void Advance(double now) override { now_ = now; }
+    void Advance(double now) override;
 
 private:
+    struct Answer {
+        AdFormat format;
+        std::string adUnitId;
+        bool filled;
+    };
     struct Held {
         AdFormat format;
         std::string adUnitId;
@@ -67,6 +74,7 @@ private:
     std::map<AdFormat, ShowScript> nextShow_;
     std::map<std::pair<AdFormat, std::string>, bool> ready_;
     std::map<AdFormat, bool> readyByDefault_;
+    std::vector<Answer> answers_;
     std::optional<Held> held_;
     std::vector<Call> calls_;
     double now_ = 0.0;

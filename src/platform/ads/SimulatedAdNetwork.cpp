@@ -4,9 +4,11 @@
 
 #include "platform/ads/AdCreative.hpp"
 #include "platform/ads/AdOverlay.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
 #include "platform/render/RenderSystem.hpp"
+#include "platform/time/Time.hpp"
 
 namespace eng {
 
@@ -99,6 +101,13 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId,
         return;
     }
     show_ = Showing{format, adUnitId, placement, now_, unit.creative};
+    // The advert has the screen and the speakers: the game is not heard under it.
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(true);
+    // A full-screen advert sends the game to the background, as on a phone: its clock stops.
+    if (Engine::Exists()) {
+        pausedTimeScale_ = Time::timeScale();
+        Time::SetTimeScale(0.0f);
+    }
     Post({format, AdEvent::Displayed, adUnitId, {}, {}});
     UpdateOverlay();
 }
@@ -135,7 +144,8 @@ void SimulatedAdNetwork::Advance(double now) {
     now_ = now;
     if (initDue_ && *initDue_ <= now_) {
         PostInitialized();
-        initDue_ = now_ - 1.0;  // done: later calls answer at once
+        initDue_.reset();
+        initialized_ = true;
     }
     for (auto& [key, unit] : units_) {
         if (unit.state != UnitState::Loading || unit.due > now_) continue;
@@ -197,6 +207,12 @@ void SimulatedAdNetwork::Close() {
 void SimulatedAdNetwork::FinishShow(bool completed) {
     const Showing s = *show_;
     show_.reset();
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(false);
+    // The game resumes before it hears how the advert went; a scale the game set meanwhile stays.
+    if (pausedTimeScale_ && Engine::Exists() && Time::timeScale() == 0.0f) {
+        Time::SetTimeScale(*pausedTimeScale_);
+    }
+    pausedTimeScale_.reset();
     if (s.format == AdFormat::Rewarded && completed) {
         Post({s.format, AdEvent::Reward, s.adUnitId, {}, AdReward{}});
     }

@@ -62,6 +62,18 @@ void KeepDriversLoaded() {
 void KeepDriversLoaded() {}
 #endif
 
+// SDL falls back to a driver that shows nothing when there is no display; a player would wait
+// for a window that never comes. Only a run that asked for offscreen may use one.
+std::string MissingDisplay(bool offscreenAsked) {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver ? driver : "";
+    if (name != "offscreen" && name != "dummy") return {};
+    const char* env = SDL_getenv("SDL_VIDEODRIVER");
+    if (offscreenAsked || (env && name == env)) return {};
+    return "no display to open a window on (DISPLAY and WAYLAND_DISPLAY give none); run with "
+           "--headless, --screenshot PATH, or SDL_VIDEODRIVER=offscreen";
+}
+
 }  // namespace
 
 WindowHost::WindowHost(WindowOptions options)
@@ -107,6 +119,7 @@ bool WindowHost::Open() {
         }
         videoStarted_ = true;
     }
+    if (std::string why = MissingDisplay(options_.offscreen); !why.empty()) return Fail(why);
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -201,14 +214,16 @@ int WindowHost::Run() {
         ApplySwapInterval(rate);
         engine_->RunFrame(dt);
         ++frames_;
-        const bool lastFrame = options_.frames > 0 && frames_ >= options_.frames;
+        // A run that ends early (the bot done, the window closed) still leaves its picture.
+        const bool lastFrame =
+            (options_.frames > 0 && frames_ >= options_.frames) || closeRequested();
         // Read the picture before presenting it: after a swap the back buffer is undefined.
         if (lastFrame && !options_.screenshotPath.empty() &&
             !ScreenCapture::WritePng(options_.screenshotPath)) {
             result = 1;
         }
         SDL_GL_SwapWindow(window_.get());
-        if (lastFrame || closeRequested()) break;
+        if (lastFrame) break;
 
         if (rate > 0 && fixed <= 0.0) {
             const auto period = std::chrono::duration_cast<Clock::duration>(

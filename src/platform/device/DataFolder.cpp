@@ -1,6 +1,9 @@
 #include "platform/device/DataFolder.hpp"
 
+#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <optional>
 
 namespace eng {
@@ -34,6 +37,22 @@ std::filesystem::path DataFolder::Path() {
 
 void DataFolder::Override(const std::filesystem::path& path) {
     OverridePath() = path;
+}
+
+std::string DataFolder::WriteProblem(const std::filesystem::path& path) {
+    std::error_code ec;
+    std::filesystem::create_directories(path, ec);
+    if (ec) return "cannot create it: " + ec.message();
+    if (!std::filesystem::is_directory(path, ec)) return "it is not a folder";
+    // Permissions say little (root, read-only mounts, full disks): try to write.
+    const std::filesystem::path probe = path / ".write-check";
+    std::FILE* file = std::fopen(probe.c_str(), "wb");
+    if (!file) return std::string("cannot write in it: ") + std::strerror(errno);
+    const bool written = std::fputc('x', file) != EOF;
+    const bool closed = std::fclose(file) == 0;
+    std::filesystem::remove(probe, ec);
+    if (!written || !closed) return "cannot write in it: the disk may be full";
+    return {};
 }
 
 }  // namespace eng

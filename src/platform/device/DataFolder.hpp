@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 namespace eng {
 
@@ -12,6 +13,9 @@ class DataFolder {
 public:
     static std::filesystem::path Path();
     static void Override(const std::filesystem::path& path);  // for --data-dir
+    // Why nothing can be kept in the folder (it cannot be made, or a file cannot be written in
+    // it); empty when it is usable.
+    static std::string WriteProblem(const std::filesystem::path& path);
 };
 
 }  // namespace eng
