@@ -219,6 +219,12 @@ void AutoplayBot::Update() {
     }
     if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
         flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
+        // With the screens, the tap goes to their buttons: a window over the start screen (the
+        // privacy notice, rate-us) is answered first, then the start button.
+        if (game::UIKontrol::ui) {
+            flow->Dokun();
+            return;
+        }
         // A tap in the middle of the screen starts the level.
         const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
         BotInput::Get().script().PressAt(orta);

@@ -92,7 +92,6 @@ LevelScene BuildLevelScene() {
 
     s.flow = SceneObject::Create("LevelFlow")->AddComponent<LevelFlow>();
     s.flow->kontrol = s.rig.kontrol;
-    s.flow->prompt = hud.prompt;
     game::UIKontrol::basladi = false;
     s.built = true;
     return s;

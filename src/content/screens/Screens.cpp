@@ -88,7 +88,9 @@ Screens BuildScreens(const ScreenSettings& settings) {
         bottom = std::max(bottom, insets->bottom / perUnit);
     }
 
+    game::LevelGosterge* lg = eng::FindObjectOfType<game::LevelGosterge>().get();
     ScreenBuild b{out.canvas->transform(), *out.ui, settings, top, bottom, out};
+    b.levelBar = lg == nullptr || !lg->mevcutLevelText;
     BuildStartScreen(b);
     BuildWinScreen(b);
     BuildLoseScreen(b);
@@ -98,7 +100,7 @@ Screens BuildScreens(const ScreenSettings& settings) {
 
     AssignRewardBarProducts(*out.ui, out.shopPanel->transform(), settings.rewardBarLevels);
 
-    if (game::LevelGosterge* lg = eng::FindObjectOfType<game::LevelGosterge>().get()) {
+    if (lg != nullptr && b.levelBar) {
         lg->mevcutLevelText = out.levelText;
         lg->asamaBar = out.levelFill;
     }

@@ -191,7 +191,7 @@ void Finger(ScreenBuild& b) {
 
 void BuildStartScreen(ScreenBuild& b) {
     StartButton(b);
-    LevelBar(b);
+    if (b.levelBar) LevelBar(b);
     CoinDisplay(b);
     ShopButton(b);
     SoundButton(b);
