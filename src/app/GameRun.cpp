@@ -11,6 +11,7 @@
 #include "platform/data/DataFiles.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/math/Random.hpp"
 #include "platform/storage/StoredSettings.hpp"
 
 namespace app {
@@ -29,13 +30,16 @@ int RunGame(const Options& o) {
     // Data files: from a folder when asked, checked before any scene is built.
     if (!o.dataPath.empty()) eng::DataFiles::UseFolder(o.dataPath);
     const std::vector<std::string> problems = content::CheckAllData();
-    for (const std::string& p : problems) std::fprintf(stderr, "data: %s\n", p.c_str());
+    for (const std::string& p : problems)
+        std::fprintf(stderr, "data: %s\n", p.c_str());
     if (o.checkData) {
         if (problems.empty()) std::printf("data: every file is valid\n");
         return problems.empty() ? 0 : 1;
     }
     if (!problems.empty()) return 1;
 
+    // One seed for every random source: the same seed and inputs give the same run.
+    eng::Random::Shared().Seed(o.seed);
     if (o.level > 0) eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, o.level);
     const SceneEntry& scene = *FindScene(o.scene);  // checked while parsing
     return o.headless ? RunHeadless(o, scene) : RunWindow(o, scene);
