@@ -7,6 +7,7 @@
 #include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
+#include "content/bot/BotInput.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "content/sound/GameSounds.hpp"
 #include "platform/app/UrlOpener.hpp"
@@ -26,6 +27,8 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
+    // The bot's taps join the input before the interface reads it.
+    if (o.autoplay) content::BotInput::Get();
     ConfigureServices(o, host.engine());
     if (!host.Open()) return 1;  // the host has logged why
     RoundTally& tally = host.engine().System<RoundTally>();

@@ -17,6 +17,7 @@
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "sword/KatanaHareket.hpp"
 #include "ui/UIKontrol.hpp"
@@ -206,6 +207,50 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
     ++swipes_;
 }
 
+namespace {
+
+bool Gorunur(const eng::SceneObject* o) {
+    return o != nullptr && o->activeInHierarchy();
+}
+
+// The centre of an element on the screen, when it shows.
+bool Merkez(const eng::SceneObject* o, Vec2& at) {
+    if (!Gorunur(o)) return false;
+    eng::Ref<eng::RectTransform> rt = o->GetComponent<eng::RectTransform>();
+    if (!rt) return false;
+    const auto c = rt->GetScreenCorners();
+    at = (c[0] + c[2]) * 0.5f;
+    return true;
+}
+
+}  // namespace
+
+void AutoplayBot::EkranDugmesineDokun() {
+    game::UIKontrol* ui = game::UIKontrol::ui.get();
+    if (ui == nullptr) return;
+    auto cocuk = [](const eng::Ref<SceneObject>& o, const char* yol) -> const SceneObject* {
+        if (!Gorunur(o.get())) return nullptr;
+        eng::Ref<eng::Transform> t = o->transform()->Find(yol);
+        return t ? t->gameObject().get() : nullptr;
+    };
+    // What a player would press, in order: a window's answer, then the screen's own button.
+    const SceneObject* hedefler[] = {cocuk(ui->gdprEkran, "Pencere/Accept"),
+                                     cocuk(ui->rateUsObje, "Pencere/Kapat"),
+                                     ui->devamButon.get(),
+                                     ui->loseItObje.get(),
+                                     ui->retryButon.get(),
+                                     ui->baslaButon.get()};
+    for (const SceneObject* hedef : hedefler) {
+        Vec2 at;
+        if (!Merkez(hedef, at)) continue;
+        BotInput::Get().script().PressAt(at);
+        BotInput::Get().script().NextFrame();
+        BotInput::Get().script().ReleaseAt(at);
+        BotInput::Get().script().NextFrame();
+        return;
+    }
+}
+
 void AutoplayBot::Update() {
     OlumleriSay();
     if (bitti_ || options.passive) return;
@@ -217,6 +262,11 @@ void AutoplayBot::Update() {
         bekle_ -= eng::Time::unscaledDeltaTime();
         if (bekle_ > -1.0f) return;
         bekle_ = options.pause;
+        // With the screens the tap goes to their continue or retry button once it shows.
+        if (game::UIKontrol::ui) {
+            EkranDugmesineDokun();
+            return;
+        }
         const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
         BotInput::Get().script().PressAt(orta);
         BotInput::Get().script().NextFrame();
@@ -236,7 +286,7 @@ void AutoplayBot::Update() {
         // With the screens, the tap goes to their buttons: a window over the start screen (the
         // privacy notice, rate-us) is answered first, then the start button.
         if (game::UIKontrol::ui) {
-            flow->Dokun();
+            EkranDugmesineDokun();
             return;
         }
         // A tap in the middle of the screen starts the level.

@@ -45,6 +45,8 @@ public:
     bool OnerilenCizgi(eng::Vec2& a, eng::Vec2& b);
 
 private:
+    // Taps the screens' button a player would press now (window answer, continue, retry, start).
+    void EkranDugmesineDokun();
     void OlumleriSay();
     bool AtisBitti() const;
     eng::Ref<eng::SceneObject> EnYakinDusman() const;
