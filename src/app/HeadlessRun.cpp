@@ -8,23 +8,25 @@
 #include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
-#include "content/bot/BotInput.hpp"
 #include "content/bot/LevelReport.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/time/WallClock.hpp"
+#include "ui/UIKontrol.hpp"
 
 namespace app {
 namespace {
 
 constexpr int kOneRoundFrameLimit = 60 * 120;
 constexpr int kDefaultFrames = 600;
+constexpr double kWinShows = 2.5;    // seconds of the win before the bot goes on
+constexpr double kRetryShows = 8.0;  // the retry button shows 6 s after a loss
 
 // Outside the level scene one round is one bot's game; inside it the bot goes level to level.
 bool InLevelScene() {
-    return static_cast<bool>(eng::FindObjectOfType<content::LevelFlow>());
+    return static_cast<bool>(game::LevelGosterge::lg);
 }
 
 }  // namespace
@@ -32,8 +34,6 @@ bool InLevelScene() {
 int RunHeadless(const Options& o, const SceneEntry& scene) {
     const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
-    // The bot's taps join the input before the interface reads it, as a recorded run's do.
-    content::BotInput::Get();
     // A fixed calendar: the advert cool-down then depends on the run, not on the machine.
     eng::WallClock::Simulate(eng::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 56));
     ConfigureServices(o, host.engine());
@@ -59,17 +59,27 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
     } else if (o.autoplay && !rounds) {
         // Until --levels have ended (won, or lost for good), the bot is done, or --frames.
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
-        auto levelsDone = [&] {
-            if (!report) return false;
-            const std::size_t closed = report->lines().size();
-            const content::AutoplayStats now = content::CurrentAutoplayStats();
-            return closed >= static_cast<std::size_t>(o.levels) ||
-                   (now.state != "playing" && closed + 1 >= static_cast<std::size_t>(o.levels));
-        };
+        auto levelsDone = [&] { return report && report->levelsEnded() >= o.levels; };
+        double wonFor = 0.0;
+        double lostFor = 0.0;
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());
-                return report->stuck() || levelsDone() || botDone;
+                if (report->stuck() || levelsDone() || botDone) return true;
+                // Let the win show, then go on to the next level as the continue button would.
+                wonFor = bot && bot->Stats().state == "won" ? wonFor + host.frameSeconds() : 0.0;
+                if (wonFor >= kWinShows && game::LevelGosterge::lg) {
+                    wonFor = 0.0;
+                    game::LevelGosterge::lg->LevelAtla();
+                    game::UIKontrol::YenidenBaslat();
+                }
+                // A loss: once the retry button is up, the same level again.
+                lostFor = bot && bot->Stats().state == "lost" ? lostFor + host.frameSeconds() : 0.0;
+                if (lostFor >= kRetryShows) {
+                    lostFor = 0.0;
+                    game::UIKontrol::YenidenBaslat();
+                }
+                return false;
             },
             limit);
     } else {

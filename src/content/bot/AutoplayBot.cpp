@@ -6,9 +6,9 @@
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "levels/FinishBina.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
@@ -17,7 +17,6 @@
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "sword/KatanaHareket.hpp"
 #include "ui/UIKontrol.hpp"
@@ -99,10 +98,12 @@ AutoplayStats AutoplayBot::Stats() const {
         sonDurak = k->ulasilanDurak >= k->durakSayisi() - 1;
     }
     if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
-    // In the level scene the level is won once the win shows at the finish.
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get()) {
-        if (flow->durum() == LevelFlow::Durum::Kazandi) s.state = "won";
-        if (flow->durum() == LevelFlow::Durum::Kaybetti) s.state = "lost";
+    // In the level scene the level is won at the finish, once the win opens.
+    if (game::FinishBina* fb = game::FinishBina::fb.get()) {
+        if (fb->rehinelerSerbest) s.state = "won";
+        if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum && olum->oldu) {
+            s.state = "lost";
+        }
         return s;
     }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
@@ -112,6 +113,23 @@ AutoplayStats AutoplayBot::Stats() const {
         s.state = "won";
     }
     return s;
+}
+
+bool AutoplayBot::LevelBaslat() {
+    game::UIKontrol* ui = game::UIKontrol::ui.get();
+    if (!ui || !ui->baslaButon || game::UIKontrol::basladi || ui->eventYollandi) {
+        return false;
+    }
+    // The start screen is up: close a window that is open, then start as the button would.
+    if (eng::Time::frameCount() - ilkKare_ < 3) return true;
+    if (ui->gdprEkran && ui->gdprEkran->activeInHierarchy()) {
+        ui->GDPR_Accept();
+    } else if (ui->rateUsObje && ui->rateUsObje->activeInHierarchy()) {
+        ui->RateUsKapa(false);
+    } else {
+        ui->Basla();
+    }
+    return true;
 }
 
 bool AutoplayBot::AtisBitti() const {
@@ -207,73 +225,10 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
     ++swipes_;
 }
 
-namespace {
-
-bool Gorunur(const eng::SceneObject* o) {
-    return o != nullptr && o->activeInHierarchy();
-}
-
-// The centre of an element on the screen, when it shows.
-bool Merkez(const eng::SceneObject* o, Vec2& at) {
-    if (!Gorunur(o)) return false;
-    eng::Ref<eng::RectTransform> rt = o->GetComponent<eng::RectTransform>();
-    if (!rt) return false;
-    const auto c = rt->GetScreenCorners();
-    at = (c[0] + c[2]) * 0.5f;
-    return true;
-}
-
-}  // namespace
-
-void AutoplayBot::EkranDugmesineDokun() {
-    game::UIKontrol* ui = game::UIKontrol::ui.get();
-    if (ui == nullptr) return;
-    auto cocuk = [](const eng::Ref<SceneObject>& o, const char* yol) -> const SceneObject* {
-        if (!Gorunur(o.get())) return nullptr;
-        eng::Ref<eng::Transform> t = o->transform()->Find(yol);
-        return t ? t->gameObject().get() : nullptr;
-    };
-    // What a player would press, in order: a window's answer, then the screen's own button.
-    const SceneObject* hedefler[] = {cocuk(ui->gdprEkran, "Pencere/Accept"),
-                                     cocuk(ui->rateUsObje, "Pencere/Kapat"),
-                                     ui->devamButon.get(),
-                                     ui->loseItObje.get(),
-                                     ui->retryButon.get(),
-                                     ui->baslaButon.get()};
-    for (const SceneObject* hedef : hedefler) {
-        Vec2 at;
-        if (!Merkez(hedef, at)) continue;
-        BotInput::Get().script().PressAt(at);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(at);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
-}
-
 void AutoplayBot::Update() {
     OlumleriSay();
     if (bitti_ || options.passive) return;
     const AutoplayStats s = Stats();
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
-        flow && s.state != "playing" && BotInput::Get().script().Idle()) {
-        // A level that has ended goes on with a tap, as a player's would: the next level after a
-        // win, the same one again after a loss. The pause lets the result show first.
-        bekle_ -= eng::Time::unscaledDeltaTime();
-        if (bekle_ > -1.0f) return;
-        bekle_ = options.pause;
-        // With the screens the tap goes to their continue or retry button once it shows.
-        if (game::UIKontrol::ui) {
-            EkranDugmesineDokun();
-            return;
-        }
-        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-        BotInput::Get().script().PressAt(orta);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(orta);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
     if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
         if (BotInput::Get().script().Idle() && AtisBitti()) {
             bitti_ = true;
@@ -281,22 +236,7 @@ void AutoplayBot::Update() {
         }
         return;
     }
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
-        flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
-        // With the screens, the tap goes to their buttons: a window over the start screen (the
-        // privacy notice, rate-us) is answered first, then the start button.
-        if (game::UIKontrol::ui) {
-            EkranDugmesineDokun();
-            return;
-        }
-        // A tap in the middle of the screen starts the level.
-        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-        BotInput::Get().script().PressAt(orta);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(orta);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
+    if (LevelBaslat()) return;
     if (!game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;

@@ -45,10 +45,10 @@ public:
     bool OnerilenCizgi(eng::Vec2& a, eng::Vec2& b);
 
 private:
-    // Taps the screens' button a player would press now (window answer, continue, retry, start).
-    void EkranDugmesineDokun();
     void OlumleriSay();
     bool AtisBitti() const;
+    // In the level scene: true while the bot is getting the level started.
+    bool LevelBaslat();
     eng::Ref<eng::SceneObject> EnYakinDusman() const;
     void Kaydir(eng::Vec2 a, eng::Vec2 b);
 

@@ -13,15 +13,6 @@ namespace content {
 
 void LevelFlow::Update() {
     bekleme_ += eng::Time::unscaledDeltaTime();
-    // With the screens in the scene their start button begins the level.
-    game::UIKontrol* ui = game::UIKontrol::ui.get();
-    // Started, or continued after a rewarded advert.
-    if (ui != nullptr && (durum_ == Durum::Bekliyor || durum_ == Durum::Kaybetti) &&
-        game::UIKontrol::basladi) {
-        game::CamOlumTrig* olum = game::CamOlumTrig::ct.get();
-        if (durum_ == Durum::Bekliyor || (olum != nullptr && !olum->oldu))
-            durum_ = Durum::Oynaniyor;
-    }
     if (durum_ == Durum::Oynaniyor) {
         game::FinishBina* fb = game::FinishBina::fb.get();
         game::CamOlumTrig* olum = game::CamOlumTrig::ct.get();
@@ -35,44 +26,11 @@ void LevelFlow::Update() {
             if (eng::Text* p = prompt.get()) p->text = "Caught!\nTap to try again";
         }
     }
-    // The screens' buttons take the player's taps; the bot still calls Dokun.
-    if (ui == nullptr && durum_ != Durum::Oynaniyor && eng::Input::PointerDown()) Dokun();
-}
-
-void LevelFlow::EkranaDokun(game::UIKontrol& ui) {
-    auto acik = [](const eng::Ref<eng::SceneObject>& o) { return o && o->activeInHierarchy(); };
-    switch (durum_) {
-        case Durum::Bekliyor:
-            // A window over the start screen is answered first, as a player would.
-            if (acik(ui.gdprEkran)) {
-                ui.GDPR_Accept();
-            } else if (acik(ui.rateUsObje)) {
-                ui.RateUsKapa(false);
-            } else {
-                ui.Basla();
-            }
-            return;
-        case Durum::Kazandi:
-            if (acik(ui.devamButon)) {
-                ui.Devam(true);
-            } else if (acik(ui.loseItObje)) {
-                ui.Devam(false);
-            }
-            return;
-        case Durum::Kaybetti:
-            if (acik(ui.retryButon)) ui.YenidenBaslamadanReklamGoster();
-            return;
-        case Durum::Oynaniyor:
-            return;
-    }
+    if (durum_ != Durum::Oynaniyor && eng::Input::PointerDown()) Dokun();
 }
 
 void LevelFlow::Dokun() {
     if (bekleme_ < tapAfter) return;
-    if (game::UIKontrol* ui = game::UIKontrol::ui.get()) {
-        EkranaDokun(*ui);
-        return;
-    }
     switch (durum_) {
         case Durum::Bekliyor:
             durum_ = Durum::Oynaniyor;

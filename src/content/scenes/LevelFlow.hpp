@@ -7,14 +7,12 @@ class Text;
 }
 namespace game {
 class CamJumpKontrol;
-class UIKontrol;
-}  // namespace game
+}
 
 namespace content {
 
-// The level's round trip as the bot and the headless runs see it: waiting, playing, won, lost.
-// A tap starts the level, goes on after a win and plays the level again after a loss; with the
-// screens in the scene the tap goes to their buttons (start, continue, retry) instead.
+// The level's round trip until the screens take it over: a tap starts the level, a tap after
+// the win goes on to the next level, a tap after a loss plays the level again.
 class LevelFlow : public eng::Component {
 public:
     enum class Durum { Bekliyor, Oynaniyor, Kazandi, Kaybetti };
@@ -30,9 +28,6 @@ public:
     void Dokun();
 
 private:
-    // The same tap on the screens' buttons: the window, start, continue or retry.
-    void EkranaDokun(game::UIKontrol& ui);
-
     Durum durum_ = Durum::Bekliyor;
     float bekleme_ = 0.0f;
 };

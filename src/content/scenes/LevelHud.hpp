@@ -12,11 +12,13 @@ class UIKontrol;
 
 namespace content {
 
-// The level's interface: the level number over the segmented progress bar, and the screens
-// (start, win, lose, shop, rate-us, privacy notice) with the screen controller.
+// The level's interface: the level number over the segmented progress bar, the coin counter,
+// the chest bonus text, the tutorial's swipe hint and the tap prompt. Wires the progress bar
+// and the screen controller's coin widgets and finger.
 struct LevelHud {
     eng::Ref<game::LevelGosterge> lg;
     eng::Ref<game::UIKontrol> ui;
+    eng::Ref<eng::Text> prompt;  // "Tap to play", "Level complete", ...
 };
 
 LevelHud BuildLevelHud();

@@ -111,7 +111,7 @@ void BuildRandomLevelScene() {
     Ref<game::GameControl> gc =
         SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
     gc->dusmanAltSinir = 6;
-    BuildLevelHud();
+    LevelHud hud = BuildLevelHud();
 
     StyleData a;
     a.walls = "brick";
@@ -154,6 +154,7 @@ void BuildRandomLevelScene() {
 
     Ref<LevelFlow> flow = SceneObject::Create("LevelFlow")->AddComponent<LevelFlow>();
     flow->kontrol = rig.kontrol;
+    flow->prompt = hud.prompt;
     game::UIKontrol::basladi = false;
 }
 
