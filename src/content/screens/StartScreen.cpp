@@ -145,7 +145,7 @@ void SoundButton(ScreenBuild& b) {
         Box("Ikon", sound.yuz->transform(), kCentre, kCentre, Vec2(0.0f, 22.0f), Vec2(120.0f));
     Ref<eng::Image> icon = Picture(iconRect, art::Speaker(!game::Ses::Sessiz()));
     Ref<eng::RectTransform> caption = Box("Yazi", sound.yuz->transform(), kBottom, Vec2(0.5f, 0.0f),
-                                          Vec2(0.0f, 24.0f), Vec2(200.0f, 50.0f));
+                                          Vec2(0.0f, 20.0f), Vec2(200.0f, 64.0f));
     Ref<eng::Text> label = Label(caption, game::Ses::Sessiz() ? "OFF" : "SOUND", 44.0f,
                                  eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 3.0f);
     sound.button->onClick().AddListener([icon, label] {
