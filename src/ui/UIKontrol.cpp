@@ -10,6 +10,7 @@
 #include "core/Ses.hpp"
 #include "core/SesAdlari.hpp"
 #include "core/UzantiMetotlar.hpp"
+#include "cutting/KesimTrig.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/ads/AdSdk.hpp"
@@ -619,7 +620,8 @@ void UIKontrol::MarketKur() {
 }
 
 void UIKontrol::KesimTrigAyarla(bool acik) {
-    (void)acik;
+    // A scene without the hand-held sword has no blade trigger to switch.
+    if (eng::Ref<KesimTrig> trig = eng::FindObjectOfType<KesimTrig>(true)) trig->SetEnabled(acik);
 }
 
 void UIKontrol::NoThanksOlmus() {
