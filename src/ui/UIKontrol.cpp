@@ -12,6 +12,7 @@
 #include "core/UzantiMetotlar.hpp"
 #include "cutting/KesimTrig.hpp"
 #include "enemies/CamOlumTrig.hpp"
+#include "levels/BolumUretim.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/ads/AdSdk.hpp"
 #include "platform/anim/Animation.hpp"
@@ -538,16 +539,17 @@ void Atla(const char* adim, const char* neden) {
 
 }  // namespace
 
-// The level builder's name and difficulty of this level arrive with the level builder.
 std::string UIKontrol::BolumIsim() {
-    return {};
+    return BolumUretim::bolumIsim;
 }
 
 int UIKontrol::BolumDiff() {
-    return 0;
+    return BolumUretim::bolumDiff;
 }
 
 int UIKontrol::DusmanAdet() {
+    // A scene without a level builder (a review scene) counts its progress bar's enemies.
+    if (eng::FindObjectOfType<BolumUretim>()) return BolumUretim::dusmanAdet;
     return LevelGosterge::lg ? LevelGosterge::lg->mevcutDusmanAdet : 0;
 }
 
