@@ -173,7 +173,7 @@ TEST(ScreenFlow, DevamPaysFivePerEnemyAndLoadsTheNextLevelOnce) {
     UIKontrol& ui = s.ui();
     ui.Basla();
     ui.WinDuzeni();
-    s.Saniye(3.6);
+    s.Saniye(4.2);  // 2 s, the reveal's three steps (one for the bar) and the count
     ASSERT_TRUE(Acik(ui.devamButon));
     EXPECT_EQ(ui.oldurulenAdamMiktari->text, "x4");
     EXPECT_EQ(ui.kazancText->text, "+20");
