@@ -27,7 +27,7 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
     eng::Ref<content::AutoplayBot> bot;
     host.LoadScene(
         [&] {
-            scene.build(o);
+            BuildScene(scene, o);
             bot = content::AddAutoplayBot(BotOptions(o, false));
             tally.NewRound(bot);
             if (rounds) content::RoundLoop::Add();

@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/SceneTable.hpp"
+#include "content/screens/ScreenPreview.hpp"
 #include "platform/ads/SimulatedAdSettings.hpp"
 
 namespace app {
@@ -14,12 +15,14 @@ namespace {
 void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--scene", o.scene, "scene to load: " + SceneHelp())->capture_default_str();
     cli.add_flag("--headless", o.headless, "run without a window and print a JSON summary");
-    cli.add_flag("--autoplay", o.autoplay, "let the bot swipe (roof and stages scenes)");
+    cli.add_flag("--autoplay", o.autoplay, "let the bot play (" + BotSceneNames() + ")");
     cli.add_option("--frames", o.frames, "stop after N frames (0: until the window closes)");
     cli.add_option("--screenshot", o.screenshot, "render offscreen, write the last frame as PNG");
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_flag("--hand-sword", o.handSword,
+                 "add the hand-held sword to the main camera (drag to swing it)");
     cli.add_option("--ads", o.ads,
                    "simulated advert network: fill, latency (s or min-max), fail-load, "
                    "fail-show, length, skip, refresh, auto-close, seed; e.g. "
@@ -27,6 +30,9 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--events", o.events,
                    "analytics event log (default: events.jsonl in the "
                    "data folder)");
+    cli.add_option("--screen", o.screen,
+                   "show one screen for review (with --screenshot): start, win, lose, shop, "
+                   "rateus, privacy");
 }
 
 constexpr int kMinWindowSide = 64;
@@ -42,7 +48,12 @@ std::string CheckWindowSide(const char* name, int value) {
 std::string CheckOptions(const Options& o) {
     const SceneEntry* scene = FindScene(o.scene);
     if (!scene) return "unknown scene '" + o.scene + "'; the scenes are: " + SceneNames();
-    if (o.autoplay && !scene->botPlays) return "--autoplay plays the roof and stages scenes";
+    if (!o.screen.empty() && !content::ScreenPreview::IsName(o.screen)) {
+        return "unknown screen '" + o.screen +
+               "'; the screens are: start, win, lose, shop, "
+               "rateus, privacy";
+    }
+    if (o.autoplay && !scene->botPlays) return "--autoplay plays these scenes: " + BotSceneNames();
     if (o.frames < 0) {
         return "--frames must be 0 (no limit) or more, not " + std::to_string(o.frames);
     }

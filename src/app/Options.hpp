@@ -17,8 +17,10 @@ struct Options {
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;
-    std::string ads;     // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
-    std::string events;  // event log file; empty: events.jsonl in the data folder
+    bool handSword = false;  // the hand-held sword rides on the main camera too
+    std::string ads;         // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
+    std::string events;      // event log file; empty: events.jsonl in the data folder
+    std::string screen;      // a screen to show for review; empty: the scene as it starts
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

@@ -1,10 +1,14 @@
 #include "app/SceneTable.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/effects/EffectsScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/StagesScene.hpp"
+#include "content/screens/ScreenPreview.hpp"
 #include "content/services/AdvertShowcase.hpp"
+#include "content/sword/HandSword.hpp"
+#include "content/weapons/WeaponGallery.hpp"
 
 namespace app {
 
@@ -22,6 +26,10 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
+        {"effects", "the effects showcase: blade box, jelly, spring, water, carpet, arc (Q)",
+         [](const Options&) { content::BuildEffectsScene(); }, false, false},
+        {"weapons", "the 27 weapon models side by side",
+         [](const Options&) { content::BuildWeaponGallery(); }, false, false},
         {"adverts",
          "the roof with the advert controllers (R: rewarded advert, I: interstitial; a "
          "screenshot run shows a rewarded advert)",
@@ -29,9 +37,12 @@ const std::vector<SceneEntry>& Scenes() {
              content::BuildAdvertScene(o.screenshot.empty()
                                            ? content::AdvertShowcase::AtStart::Nothing
                                            : content::AdvertShowcase::AtStart::Rewarded);
-         },
-         false, false},
-    };
+             {"screens", "the interface's screens over a still roof (--screen picks one)",
+              [](const Options& o) {
+                  content::BuildScreenPreviewScene(o.screen.empty() ? "start" : o.screen);
+              },
+              false, false},
+         };
     return scenes;
 }
 
@@ -51,6 +62,16 @@ std::string SceneNames() {
     return names;
 }
 
+std::string BotSceneNames() {
+    std::string names;
+    for (const SceneEntry& scene : Scenes()) {
+        if (!scene.botPlays) continue;
+        if (!names.empty()) names += ", ";
+        names += scene.name;
+    }
+    return names;
+}
+
 std::string SceneHelp() {
     std::string help;
     for (const SceneEntry& scene : Scenes()) {
@@ -58,6 +79,11 @@ std::string SceneHelp() {
         help += scene.name + ": " + scene.help;
     }
     return help;
+}
+
+void BuildScene(const SceneEntry& scene, const Options& options) {
+    scene.build(options);
+    if (options.handSword) content::AttachHandSwordToMainCamera();
 }
 
 }  // namespace app

@@ -20,6 +20,9 @@ struct SceneEntry {
 const std::vector<SceneEntry>& Scenes();
 const SceneEntry* FindScene(const std::string& name);  // null when there is none by that name
 std::string SceneNames();                              // "roof, ragdoll, demo"
+std::string BotSceneNames();                           // the scenes --autoplay plays
 std::string SceneHelp();                               // names with their help lines
+// The entry's scene plus what the options add to any scene (the hand-held sword).
+void BuildScene(const SceneEntry& scene, const Options& options);
 
 }  // namespace app

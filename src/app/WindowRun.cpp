@@ -7,7 +7,10 @@
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "content/sound/GameSounds.hpp"
+#include "platform/app/UrlOpener.hpp"
 #include "platform/app/WindowHost.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 
 namespace app {
@@ -26,9 +29,16 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     if (!host.Open()) return 1;  // the host has logged why
     RoundTally& tally = host.engine().System<RoundTally>();
     const bool rounds = RoundsRepeat(o, scene);
+    // A screenshot run is for the picture; a played window is heard.
+    if (o.screenshot.empty()) {
+        eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
+        if (audio.OpenDevice()) content::RegisterGameSounds(audio);
+    }
     host.LoadScene(
         [&] {
-            scene.build(o);
+            // A person at the window gets the browser; a screenshot run only records.
+            if (o.screenshot.empty()) eng::UrlOpener::SetMode(eng::UrlOpener::Mode::Launch);
+            BuildScene(scene, o);
             if (o.autoplay) tally.NewRound(content::AddAutoplayBot(BotOptions(o, !rounds)));
             if (rounds) content::RoundLoop::Add();
         },

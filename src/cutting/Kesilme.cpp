@@ -4,6 +4,8 @@
 #include <string>
 
 #include "core/GameControl.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "effects/RenkSoluk.hpp"
 #include "effects/YukariOtele.hpp"
@@ -87,9 +89,19 @@ void JoleOynat(Ref<SceneObject> obje) {
 bool Kesilme::KesmeVoid(eng::Vec3 a, eng::Vec3 b, eng::Vec3 c, Ref<SceneObject> KesilenObje) {
     SceneObject* obje = KesilenObje.get();
     if (!obje) return false;
-    if (obje->name() == "Head") return KafaKes(a, b, c, KesilenObje);
-    if (obje->name() == "GovdeVeUzuv") return GovdeKes(a, b, c, KesilenObje);
-    return ElKolBacak(a, b, c, KesilenObje);
+    bool kesti = false;
+    if (obje->name() == "Head") {
+        kesti = KafaKes(a, b, c, KesilenObje);
+    } else if (obje->name() == "GovdeVeUzuv") {
+        kesti = GovdeKes(a, b, c, KesilenObje);
+    } else {
+        kesti = ElKolBacak(a, b, c, KesilenObje);
+    }
+    if (kesti) {
+        Ses::Cal(ses::kEtKesme);
+        Ses::Cal(ses::kKan, 0.7f);
+    }
+    return kesti;
 }
 
 bool Kesilme::BolmeBasarisiz(Ref<Transform> yeniParca) {

@@ -2,12 +2,16 @@
 
 #include <cmath>
 #include <memory>
+#include <string>
 
 #include "camera/CamJump.hpp"
 #include "camera/KameraTakip.hpp"
 #include "core/GameControl.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "cutting/MeshKontrol.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/math/Plane.hpp"
 #include "platform/physics/MeshCollider.hpp"
@@ -30,20 +34,28 @@ float KatanaHareket::cizimMesafe = 100.0f;
 
 void KatanaHareket::Awake() {
     kt = this;
-    try {
-        eng::Transform& katana = *KatanaObje->transform();
-        katana.SetPosition(KatanaBaslangicKonum->transform()->position());
-        katana.SetRotation(eng::math::Euler(-90.0f, -225.0f, 95.0f));
-        katanaBaslangicAci = katana.eulerAngles();
-        katanaPos = katana.position();
-    } catch (const eng::MissingReference&) {
-    }
+    DinlenmeyeKoy();
     ilk = true;
     orta = son = false;
     yeniHareketIzin = true;
 }
 
+// A rig wired after this component was added has no katana at Awake: it is put at rest on the
+// first frame instead, so it never starts from the origin.
+void KatanaHareket::DinlenmeyeKoy() {
+    eng::SceneObject* katanaObje = KatanaObje.get();
+    eng::SceneObject* dinlenme = KatanaBaslangicKonum.get();
+    if (!katanaObje || !dinlenme) return;
+    eng::Transform& katana = *katanaObje->transform();
+    katana.SetPosition(dinlenme->transform()->position());
+    katana.SetRotation(eng::math::Euler(-90.0f, -225.0f, 95.0f));
+    katanaBaslangicAci = katana.eulerAngles();
+    katanaPos = katana.position();
+    yerlesti = true;
+}
+
 void KatanaHareket::Start() {
+    if (!yerlesti) DinlenmeyeKoy();
     cizimMesafe = 100.0f;
     if (eng::Ref<eng::Camera> ana = eng::Camera::main()) kamera = ana->gameObject();
     lr = GetComponent<eng::LineRenderer>();
@@ -67,30 +79,32 @@ eng::Vec3 KatanaHareket::DinlenmeKonum() const {
 }
 
 bool KatanaHareket::CokluKesimModu() const {
-    try {
-        return GameControl::gc->meshKontrol->cokluKesim;
-    } catch (const eng::MissingReference&) {
-        return false;
-    }
+    GameControl* gc = GameControl::gc.get();
+    if (!gc) return false;
+    MeshKontrol* mk = gc->meshKontrol.get();
+    return mk && mk->cokluKesim;
+}
+
+bool KatanaHareket::Ziplandi() const {
+    eng::Transform* ust = transform()->parent().get();
+    if (!ust) return false;
+    CamJump* camJump = ust->GetComponent<CamJump>().get();
+    return camJump && camJump->ziplandi;
+}
+
+KameraTakip* KatanaHareket::Takip() const {
+    eng::Transform* ust = transform()->parent().get();
+    return ust ? ust->GetComponent<KameraTakip>().get() : nullptr;
 }
 
 void KatanaHareket::Update() {
-    bool kapiAcik = false;
-    try {
-        kapiAcik = UIKontrol::basladi && transform()->parent()->GetComponent<CamJump>()->ziplandi &&
-                   (!hareket || yeniHareketIzin);
-    } catch (const eng::MissingReference&) {
+    // Without a camera there is no stroke to draw or project.
+    if (!kamera) {
+        if (eng::Ref<eng::Camera> ana = eng::Camera::main()) kamera = ana->gameObject();
     }
-    if (kapiAcik) {
-        try {
-            CizgiIsle();
-        } catch (const eng::MissingReference&) {
-        }
-    }
-    try {
-        AsamaKontrol();
-    } catch (const eng::MissingReference&) {
-    }
+    const bool kapiAcik = UIKontrol::basladi && Ziplandi() && (!hareket || yeniHareketIzin);
+    if (kapiAcik && kamera) CizgiIsle();
+    if (KatanaBaslangicKonum) AsamaKontrol();
 }
 
 void KatanaHareket::CizgiIsle() {
@@ -139,31 +153,36 @@ void KatanaHareket::CizgiIsle() {
 }
 
 void KatanaHareket::PlaneAyarla() {
-    try {
-        plane->SetActive(true);
-        const eng::Vec3 c = eng::Camera::main()->transform()->position();
-        KatanaHedefKonum += 0.25f * eng::math::Normalized(KatanaHedefKonum - c);
-        KatanaHedefKonum2 += 0.25f * eng::math::Normalized(KatanaHedefKonum2 - c);
-        const eng::Plane p(KatanaHedefKonum, KatanaHedefKonum2, c);
-        const eng::Vec3 n = p.normal;
-
-        auto mesh = std::make_shared<eng::Mesh>();
-        mesh->SetName("kesimKamasi");
-        mesh->SetVertices({KatanaHedefKonum - 0.01f * n, KatanaHedefKonum2 - 0.01f * n,
-                           c - 0.01f * n, KatanaHedefKonum + 0.01f * n,
-                           KatanaHedefKonum2 + 0.01f * n, c + 0.01f * n});
-        mesh->SetTriangles({0, 1, 2, 3, 5, 4});
-
-        eng::Transform& t = *plane->transform();
-        t.SetPosition(eng::Vec3(0.0f));
-        t.SetRotation(eng::kIdentity);
-        t.SetLocalScale(eng::Vec3(1.0f));
-
-        plane->GetComponent<eng::MeshCollider>()->SetSharedMesh(mesh);
-        plane->GetComponent<eng::MeshFilter>()->SetSharedMesh(mesh);
-    } catch (const std::exception&) {
-        // A wedge without its collider or filter keeps its old mesh.
+    eng::SceneObject* kama = plane.get();
+    eng::MeshCollider* carpisma = kama ? kama->GetComponent<eng::MeshCollider>().get() : nullptr;
+    eng::MeshFilter* filtre = kama ? kama->GetComponent<eng::MeshFilter>().get() : nullptr;
+    if (!carpisma || !filtre) {
+        // A wedge without its collider or filter would collect nothing: no throw this stroke.
+        eng::Log::Warning(std::string("KatanaHareket: wedge set-up skipped on ") +
+                          (kama ? "'" + kama->name() + "'" : std::string("a missing wedge")) +
+                          ": no mesh collider or mesh filter");
+        return;
     }
+    kama->SetActive(true);
+    const eng::Vec3 c = KameraKonum();
+    KatanaHedefKonum += 0.25f * eng::math::Normalized(KatanaHedefKonum - c);
+    KatanaHedefKonum2 += 0.25f * eng::math::Normalized(KatanaHedefKonum2 - c);
+    const eng::Plane p(KatanaHedefKonum, KatanaHedefKonum2, c);
+    const eng::Vec3 n = p.normal;
+
+    auto mesh = std::make_shared<eng::Mesh>();
+    mesh->SetName("kesimKamasi");
+    mesh->SetVertices({KatanaHedefKonum - 0.01f * n, KatanaHedefKonum2 - 0.01f * n, c - 0.01f * n,
+                       KatanaHedefKonum + 0.01f * n, KatanaHedefKonum2 + 0.01f * n, c + 0.01f * n});
+    mesh->SetTriangles({0, 1, 2, 3, 5, 4});
+
+    eng::Transform& t = *kama->transform();
+    t.SetPosition(eng::Vec3(0.0f));
+    t.SetRotation(eng::kIdentity);
+    t.SetLocalScale(eng::Vec3(1.0f));
+
+    carpisma->SetSharedMesh(mesh);
+    filtre->SetSharedMesh(mesh);
 }
 
 void KatanaHareket::PanelKapamaVoid() {
@@ -172,18 +191,18 @@ void KatanaHareket::PanelKapamaVoid() {
 
 void KatanaHareket::KilicinHareketineBasla(eng::Vec3 kesilecekDusmanKonum, bool EngelVar,
                                            float yakinlasmaMesafe) {
-    const eng::Vec3 c = eng::Camera::main()->transform()->position();
+    const eng::Vec3 c = kamera ? KameraKonum() : eng::Camera::main()->transform()->position();
     const float m = glm::length(kesilecekDusmanKonum - c);
     KatanaHedefKonum = c + m * eng::math::Normalized(KatanaHedefKonum - c);
     KatanaHedefKonum2 = c + m * eng::math::Normalized(KatanaHedefKonum2 - c);
     hareket = true;
     yeniHareketIzin = false;
+    Ses::Cal(ses::kKatanaFirlatma);
     yeniHareketVerildi = true;
+    atisVerildi = true;
     if (EngelVar) {
-        try {
-            transform()->parent()->GetComponent<KameraTakip>()->HareketeBasla(kesilecekDusmanKonum,
-                                                                              yakinlasmaMesafe);
-        } catch (const eng::MissingReference&) {
+        if (KameraTakip* takip = Takip()) {
+            takip->HareketeBasla(kesilecekDusmanKonum, yakinlasmaMesafe);
         }
     } else {
         timeIlk *= 0.25f;
@@ -219,6 +238,8 @@ void KatanaHareket::AsamaKontrol() {
         orta = son = false;
         yeniHareketVerildi = false;
     }
+    // Before the first throw the target points are only their start values: nothing to reach.
+    if (!atisVerildi) return;
     if (glm::length(katanaPos - KatanaHedefKonum) <= hareketTolerans) {
         ilk = false;
         orta = true;
@@ -228,17 +249,11 @@ void KatanaHareket::AsamaKontrol() {
     if (glm::length(katanaPos - KatanaHedefKonum2) <= hareketTolerans) {
         ilk = orta = false;
         if (!son) {
-            try {
-                MeshKontrol::msk->ListedekileriKes();
-            } catch (const eng::MissingReference&) {
-            }
+            if (MeshKontrol* mk = MeshKontrol::msk.get()) mk->ListedekileriKes();
         }
         son = true;
         yeniHareketIzin = true;
-        try {
-            transform()->parent()->GetComponent<KameraTakip>()->HizliGeriBasla();
-        } catch (const eng::MissingReference&) {
-        }
+        if (KameraTakip* takip = Takip()) takip->HizliGeriBasla();
         timeIlk = hizDegerleri.x;
         timeOrta = hizDegerleri.y;
         timeSon = hizDegerleri.z;
@@ -267,14 +282,13 @@ void KatanaHareket::FixedUpdate() {
                 eng::math::LookRotation(katanaBakisNoktasi - katanaPos, eng::kUp));
             aci.z += katanaKesimAcisi;
             kt_.SetRotation(eng::math::Euler(aci));
-            try {
+            if (MeshKontrol* mk = MeshKontrol::msk.get()) {
                 if (glm::length(katanaPos - KatanaHedefKonum) >
                     10.0f * glm::length(katanaPos - KatanaHedefKonum2)) {
-                    MeshKontrol::msk->ListedekileriKes();
+                    mk->ListedekileriKes();
                 } else {
-                    MeshKontrol::msk->KesilmeKonumKontrol(katanaPos);
+                    mk->KesilmeKonumKontrol(katanaPos);
                 }
-            } catch (const eng::MissingReference&) {
             }
         } else if (son) {
             katanaPos = eng::math::Lerp(katanaPos, dinlenmeKonum, timeSon * t);

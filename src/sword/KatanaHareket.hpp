@@ -12,6 +12,8 @@ class LineRenderer;
 
 namespace game {
 
+class KameraTakip;
+
 // One swipe, one katana throw. The stroke's two ends are projected into the world; a thin
 // wedge through them and the camera collects what the stroke touches for 0.1 s, the target
 // selection calls back with the move, and the katana flies out to the first point, across to
@@ -66,6 +68,9 @@ private:
     void MultiDashAc(bool ac);
     void IzleriAc(bool ac);
     bool CokluKesimModu() const;
+    bool Ziplandi() const;
+    KameraTakip* Takip() const;
+    void DinlenmeyeKoy();
     eng::Vec3 KameraKonum() const;
     eng::Vec3 IsinYonu(eng::Vec3 ekranNoktasi) const;
     eng::Vec3 DinlenmeKonum() const;
@@ -81,6 +86,8 @@ private:
     bool ilkTikYapildi = false;
     eng::Vec3 katanaBaslangicAci{0.0f};
     bool yeniHareketVerildi = false;
+    bool atisVerildi = false;  // a throw has been given since the scene began
+    bool yerlesti = false;     // the katana was put at its rest point
     eng::Ref<eng::LineRenderer> lr;
 };
 

@@ -207,11 +207,12 @@ void Market::CommonVideo() {
         eng::Log::Warning("Market: common advert skipped, no rewarded-advert controller");
         return;
     }
-    // TRANSITION: the rewarded advert "common" runs CommonReklamSonuc once adverts land.
-    eng::Log::Info(
-        "Market: rewarded advert "
-        "common"
-        " not available yet");
+    eng::Ref<Market> ben(this);
+    gc->odulluReklamScript->OdulluReklam(
+        [ben] {
+            if (auto m = ben.get()) m->CommonReklamSonuc();
+        },
+        "common");
 }
 
 void Market::CommonReklamSonuc() {
@@ -225,11 +226,12 @@ void Market::RareVideo() {
         eng::Log::Warning("Market: coin advert skipped, no rewarded-advert controller");
         return;
     }
-    // TRANSITION: the rewarded advert "money_200" runs RareReklamSonuc once adverts land.
-    eng::Log::Info(
-        "Market: rewarded advert "
-        "money_200"
-        " not available yet");
+    eng::Ref<Market> ben(this);
+    gc->odulluReklamScript->OdulluReklam(
+        [ben] {
+            if (auto m = ben.get()) m->RareReklamSonuc();
+        },
+        "money_200");
 }
 
 void Market::RareReklamSonuc() {

@@ -87,8 +87,12 @@ void Urun::ReklamButon() {
         eng::Log::Warning("Urun " + N() + ": advert skipped, no rewarded-advert controller");
         return;
     }
-    // TRANSITION: the rewarded advert "epic" runs ReklamIzlendi once adverts land.
-    eng::Log::Info("Urun " + N() + ": rewarded advert \"epic\" not available yet");
+    eng::Ref<Urun> ben(this);
+    gc->odulluReklamScript->OdulluReklam(
+        [ben] {
+            if (auto urun = ben.get()) urun->ReklamIzlendi();
+        },
+        "epic");
 }
 
 bool Urun::ReklamSay() {

@@ -7,6 +7,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
+#include "services/AnalitikScript.hpp"
 #include "ui/Urun.hpp"
 
 namespace game {
@@ -39,8 +40,8 @@ void UrunIslemleri::SatinAl(eng::Ref<Urun> urun, int fiyat) {
         auto& kayit = eng::StoredSettings::Instance();
         kayit.SetInt(Anahtarlar::Para, kayit.GetInt(Anahtarlar::Para) - fiyat);
     }
-    // TRANSITION: the skin-unlock event goes out here once analytics lands.
-    eng::Log::Info("skin unlocked: " + SilahAdi(urun->silah) + " (" + Nadirlik(*urun) + ")");
+    AnalitikScript::SkinAcildi(eng::StoredSettings::Instance().GetInt(Anahtarlar::Level),
+                               SilahAdi(urun->silah), Nadirlik(*urun));
 }
 
 void UrunIslemleri::Kullan(eng::Ref<Urun> urun) {

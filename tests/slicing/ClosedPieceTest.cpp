@@ -10,6 +10,7 @@
 #include "ClosedMesh.hpp"
 #include "SliceTestSupport.hpp"
 #include "content/enemy/EnemyPrefab.hpp"
+#include "enemies/Zirh.hpp"
 #include "platform/render/MeshFilter.hpp"
 #include "platform/scene/Prefab.hpp"
 #include "slicing/KesimTamponu.hpp"
@@ -33,6 +34,7 @@ std::vector<NamedMesh> GameMeshes() {
     auto enemy = eng::Instantiate(content::EnemyPrefab());
     for (const auto& filter : enemy->GetComponentsInChildren<eng::MeshFilter>(true)) {
         if (filter->gameObject()->name() == "Bicak") continue;  // the weapons are never cut
+        if (filter->gameObject()->GetComponent<game::Zirh>()) continue;  // armour shatters instead
         const auto& mesh = filter->sharedMesh();
         const bool seen =
             std::any_of(out.begin(), out.end(), [&](const NamedMesh& m) { return m.mesh == mesh; });

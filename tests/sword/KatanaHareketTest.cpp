@@ -7,12 +7,14 @@
 #include "content/scenes/RoofScene.hpp"
 #include "cutting/MeshKontrol.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/render/LineRenderer.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshFilter.hpp"
+#include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "sword/KatanaHareket.hpp"
@@ -261,6 +263,34 @@ TEST(KatanaUcus, DashThrowSlowsTimeUntilTheStrokeEnds) {
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f);
     EXPECT_EQ(c.kt().hizlar(), kurulum);
+}
+
+// A fresh process: both target points still at the origin, no throw yet. The katana must come
+// to rest and leave alone a slow motion that another component set.
+TEST(KatanaUcus, FirstRoofWithoutAThrowRestsAndKeepsSlowMotion) {
+    KatanaHareket::KatanaHedefKonum = Vec3(0.0f);
+    KatanaHareket::KatanaHedefKonum2 = Vec3(0.0f);
+    BosCati c;
+    eng::Time::SetTimeScale(0.3f);
+    eng::Time::SetFixedDeltaTime(0.006f);
+    c.host.RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(eng::Time::timeScale(), 0.3f);
+    EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.006f);
+    EXPECT_LT(glm::length(c.s.rig.katana->transform()->position() -
+                          c.s.rig.dinlenme->transform()->position()),
+              0.05f);
+    EXPECT_TRUE(c.kt().ilkAsama());
+    EXPECT_FALSE(c.kt().sonAsama());
+}
+
+TEST(KatanaCizgi, WedgeWithoutItsColliderLogsTheSkippedStep) {
+    BosCati c;
+    eng::Destroy(eng::Ref<eng::Component>(c.s.rig.kama->GetComponent<eng::MeshCollider>()));
+    c.host.RunFrames(1);
+    eng::Log::ClearCaptured();
+    c.Kaydir(Vec2(150.0f, 600.0f), Vec2(390.0f, 650.0f));
+    EXPECT_TRUE(eng::Log::Contains("KatanaHareket: wedge set-up skipped on 'KesimKamasi'"));
+    EXPECT_FALSE(c.s.rig.kama->activeSelf());
 }
 
 }  // namespace

@@ -8,6 +8,8 @@
 #include "content/bot/AutoplayStats.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "content/sound/GameSounds.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/log/Log.hpp"
@@ -52,6 +54,9 @@ int main() {
         std::fprintf(stderr, "the game could not start: %s\n", host.error().c_str());
         return 1;
     }
+    // The page's audio starts with the first touch (browsers allow no sound before one).
+    eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
+    if (audio.OpenDevice()) content::RegisterGameSounds(audio);
     host.LoadScene(
         [] {
             content::BuildRoofScene();

@@ -63,6 +63,7 @@ RoofScene BuildRoofScene(const RoofSceneOptions& options) {
     s.rig.camJump->ikincilPos = s.durak->transform();
     s.rig.kontrol->SetEnabled(false);
     s.rig.kameraHareket->SetEnabled(false);
+    s.rig.kameraHareket->yeniMekan = false;  // already in place: the hand-held blade may cut
 
     const eng::Prefab prefab = EnemyPrefab();
     const std::vector<Vec3> feet =

@@ -45,10 +45,15 @@ void Camera::OnDisable() {
 }
 
 int Camera::pixelWidth() const {
-    return Screen::width();
+    return targetWidth_ > 0 ? targetWidth_ : Screen::width();
 }
 int Camera::pixelHeight() const {
-    return Screen::height();
+    return targetHeight_ > 0 ? targetHeight_ : Screen::height();
+}
+void Camera::SetTargetSize(int width, int height) {
+    const bool valid = width > 0 && height > 0;
+    targetWidth_ = valid ? width : 0;
+    targetHeight_ = valid ? height : 0;
 }
 float Camera::aspect() const {
     return static_cast<float>(pixelWidth()) / static_cast<float>(pixelHeight());

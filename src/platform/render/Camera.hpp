@@ -32,6 +32,10 @@ public:
     int pixelHeight() const;
     float aspect() const;
 
+    // A camera drawing into an offscreen picture takes the picture's size (and so its aspect)
+    // instead of the screen's; 0 or less in either goes back to the screen.
+    void SetTargetSize(int width, int height);
+
     // Settings clamped to something drawable (fov in [1, 179], 0 < near < far).
     float SafeFieldOfView() const;
     float SafeNear() const;
@@ -56,6 +60,9 @@ public:
     void OnDisable() override;
 
 private:
+    int targetWidth_ = 0;
+    int targetHeight_ = 0;
+
     Vec3 DirectionThroughViewport(Vec2 viewport) const;  // camera space, z = 1
 };
 

@@ -18,13 +18,31 @@ uniform mat4 uModel;
 uniform mat4 uViewProj;
 uniform mat3 uNormalMatrix;
 uniform vec3 uCameraPosition;
+uniform highp int uSurface;
+uniform vec3 uModelOrigin;
+uniform vec3 uImpactOrigin;
+uniform float uControlTime;
 out vec3 vNormal;
 out vec4 vColor;
 out float vDistance;
+out vec3 vWorld;
 void main() {
     vec4 world = uModel * vec4(aPosition, 1.0);
     vNormal = uNormalMatrix * aNormal;
+    if (uSurface == 1) {
+        // Jelly: the body squashes and stretches about its origin while ripples run out from
+        // the impact point along the surface normal.
+        float t = uControlTime;
+        float squash = sin(t * 7.0) * 0.07;
+        vec3 rel = world.xyz - uModelOrigin;
+        rel *= vec3(1.0 - squash * 0.5, 1.0 + squash, 1.0 - squash * 0.5);
+        float d = distance(world.xyz, uImpactOrigin);
+        float ripple = sin(d * 9.0 - t * 14.0) * 0.04;
+        vec3 n = length(vNormal) > 1e-6 ? normalize(vNormal) : vec3(0.0);
+        world.xyz = uModelOrigin + rel + n * ripple;
+    }
     vColor = aColor;
+    vWorld = world.xyz;
     vDistance = distance(world.xyz, uCameraPosition);
     gl_Position = uViewProj * world;
 }
@@ -37,8 +55,11 @@ precision highp float;
 in vec3 vNormal;
 in vec4 vColor;
 in float vDistance;
+in vec3 vWorld;
 uniform vec4 uColor;
 uniform int uLit;
+uniform highp int uSurface;
+uniform vec2 uTextureOffset;
 uniform vec3 uLightDirection;
 uniform vec3 uLightColor;
 uniform vec4 uBands;
@@ -52,6 +73,13 @@ void main() {
         float ndl = dot(normalize(vNormal), uLightDirection);
         float light = ndl > uBands.x ? 1.0 : (ndl > uBands.y ? uBands.z : uBands.w);
         rgb *= light * uLightColor;
+    }
+    if (uSurface == 2) {
+        // Water: two crossing ripple fields scrolled by the texture offset, with bright crests.
+        vec2 p = vWorld.xz * 1.6 + uTextureOffset * 6.0;
+        float w = sin(p.x + 0.8 * sin(p.y * 0.7)) * sin(p.y * 1.3 + 0.6 * sin(p.x * 0.5));
+        rgb *= 0.88 + 0.18 * w;
+        rgb = mix(rgb, vec3(1.0), smoothstep(0.82, 0.97, w) * 0.55);
     }
     float fog = clamp((vDistance - uFogRange.x) * uFogRange.y, 0.0, 1.0);
     fragColor = vec4(mix(rgb, uFogColor, fog), base.a);
@@ -155,10 +183,12 @@ bool GlesBackend::Init() {
         return false;
     }
     const GlProgram& m = meshProgram_;
-    mesh_ = {m.Uniform("uModel"),          m.Uniform("uViewProj"),   m.Uniform("uNormalMatrix"),
-             m.Uniform("uCameraPosition"), m.Uniform("uColor"),      m.Uniform("uLit"),
-             m.Uniform("uLightDirection"), m.Uniform("uLightColor"), m.Uniform("uBands"),
-             m.Uniform("uFogColor"),       m.Uniform("uFogRange")};
+    mesh_ = {m.Uniform("uModel"),          m.Uniform("uViewProj"),     m.Uniform("uNormalMatrix"),
+             m.Uniform("uCameraPosition"), m.Uniform("uColor"),        m.Uniform("uLit"),
+             m.Uniform("uLightDirection"), m.Uniform("uLightColor"),   m.Uniform("uBands"),
+             m.Uniform("uFogColor"),       m.Uniform("uFogRange"),     m.Uniform("uSurface"),
+             m.Uniform("uModelOrigin"),    m.Uniform("uImpactOrigin"), m.Uniform("uControlTime"),
+             m.Uniform("uTextureOffset")};
     const GlProgram& o = outlineProgram_;
     outline_ = {o.Uniform("uModel"),    o.Uniform("uViewProj"), o.Uniform("uCameraPosition"),
                 o.Uniform("uColor"),    o.Uniform("uWidth"),    o.Uniform("uViewport"),
@@ -189,6 +219,7 @@ bool GlesBackend::Init() {
 GlesBackend::~GlesBackend() {
     if (billboardVao_) glDeleteVertexArrays(1, &billboardVao_);
     if (billboardBuffer_) glDeleteBuffers(1, &billboardBuffer_);
+    ReleaseOffscreen();
 }
 
 void GlesBackend::SetFog(GLint colorLoc, GLint rangeLoc, const CameraPass& pass,
@@ -229,8 +260,25 @@ void GlesBackend::DrawMeshes(const CameraPass& pass, const std::vector<MeshDraw>
         glUniformMatrix3fv(mesh_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
         glUniform4f(mesh_.color, c.x, c.y, c.z, c.w);
         glUniform1i(mesh_.lit, d.material->shading() == Shading::Unlit ? 0 : 1);
+        SetSurface(*d.material);
         glDrawElements(GL_TRIANGLES, range.count, GL_UNSIGNED_INT, IndexOffset(range.first));
         stats.triangles += range.count / 3;
+    }
+}
+
+void GlesBackend::SetSurface(const Material& m) {
+    const Shading s = m.shading();
+    const int surface = s == Shading::Jelly ? 1 : (s == Shading::Water ? 2 : 0);
+    glUniform1i(mesh_.surface, surface);
+    if (surface == 1) {
+        const Vec4 origin = m.GetVector("_ModelOrigin");
+        const Vec4 impact = m.GetVector("_ImpactOrigin");
+        glUniform3f(mesh_.modelOrigin, origin.x, origin.y, origin.z);
+        glUniform3f(mesh_.impactOrigin, impact.x, impact.y, impact.z);
+        glUniform1f(mesh_.controlTime, m.GetFloat("_ControlTime"));
+    } else if (surface == 2) {
+        const Vec2 offset = m.mainTextureOffset();
+        glUniform2f(mesh_.textureOffset, offset.x, offset.y);
     }
 }
 
@@ -320,7 +368,9 @@ void GlesBackend::Render(const FrameDrawList& frame, RenderStats& stats) {
     for (std::size_t i = 0; i < frame.passCount; ++i) {
         const CameraPass& pass = frame.passes[i];
         if (pass.clear == CameraClear::SolidColor) {
-            glClearColor(pass.background.x, pass.background.y, pass.background.z, 1.0f);
+            // The screen stays opaque; an offscreen picture keeps the camera's alpha.
+            const float alpha = drawingOffscreen_ ? pass.background.w : 1.0f;
+            glClearColor(pass.background.x, pass.background.y, pass.background.z, alpha);
             glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
         } else if (pass.clear == CameraClear::DepthOnly) {
             glClear(GL_DEPTH_BUFFER_BIT);
@@ -381,6 +431,67 @@ bool GlesBackend::ReadPixels(int& width, int& height, std::vector<std::uint8_t>&
         std::copy_n(raw.data() + (h - 1 - y) * w * 4, w * 4, rgba.data() + y * w * 4);
     }
     return true;
+}
+
+void GlesBackend::ReleaseOffscreen() {
+    if (offscreen_.framebuffer) glDeleteFramebuffers(1, &offscreen_.framebuffer);
+    if (offscreen_.color) glDeleteRenderbuffers(1, &offscreen_.color);
+    if (offscreen_.depth) glDeleteRenderbuffers(1, &offscreen_.depth);
+    offscreen_ = OffscreenTarget{};
+}
+
+bool GlesBackend::EnsureOffscreen(int width, int height) {
+    if (offscreen_.framebuffer && offscreen_.width == width && offscreen_.height == height)
+        return true;
+    ReleaseOffscreen();
+    glGenFramebuffers(1, &offscreen_.framebuffer);
+    glGenRenderbuffers(1, &offscreen_.color);
+    glGenRenderbuffers(1, &offscreen_.depth);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreen_.color);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, offscreen_.depth);
+    glRenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, width, height);
+    glBindRenderbuffer(GL_RENDERBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER,
+                              offscreen_.color);
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER,
+                              offscreen_.depth);
+    const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (!complete) {
+        Log::Warning("GlesBackend: offscreen picture of " + std::to_string(width) + "x" +
+                     std::to_string(height) + " could not be made");
+        ReleaseOffscreen();
+        return false;
+    }
+    offscreen_.width = width;
+    offscreen_.height = height;
+    return true;
+}
+
+bool GlesBackend::RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
+                                  std::vector<std::uint8_t>& rgba) {
+    if (frame.width <= 0 || frame.height <= 0 || !EnsureOffscreen(frame.width, frame.height))
+        return false;
+    while (glGetError() != GL_NO_ERROR) {
+    }
+    const int screenWidth = width_, screenHeight = height_;
+    GLint previous = 0;
+    glGetIntegerv(GL_FRAMEBUFFER_BINDING, &previous);
+    glBindFramebuffer(GL_FRAMEBUFFER, offscreen_.framebuffer);
+    drawingOffscreen_ = true;
+    Render(frame, stats);
+    drawingOffscreen_ = false;
+    rgba.resize(static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4);
+    glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    glReadPixels(0, 0, frame.width, frame.height, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(previous));
+    // ReadPixels and the interface go on with the screen's size.
+    width_ = screenWidth;
+    height_ = screenHeight;
+    if (screenWidth > 0 && screenHeight > 0) glViewport(0, 0, screenWidth, screenHeight);
+    return glGetError() == GL_NO_ERROR;
 }
 
 }  // namespace eng

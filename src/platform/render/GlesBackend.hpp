@@ -20,6 +20,8 @@ public:
 
     void Render(const FrameDrawList& frame, RenderStats& stats) override;
     bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;
+    bool RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
+                         std::vector<std::uint8_t>& rgba) override;
 
     std::size_t cachedMeshes() const { return meshes_.size(); }
 
@@ -30,11 +32,13 @@ private:
                     const Mat4& viewProj, RenderStats& stats);
     void DrawOutlines(const CameraPass& pass, const Mat4& viewProj, const FrameDrawList& frame);
     void DrawBillboards(const CameraPass& pass, const Mat4& viewProj, const FrameDrawList& frame);
+    void SetSurface(const Material& material);  // the jelly and water uniforms
     void SetFog(GLint colorLoc, GLint rangeLoc, const CameraPass& pass, const SceneLook& look);
 
     struct MeshUniforms {
         GLint model, viewProj, normalMatrix, cameraPosition, color, lit, lightDirection, lightColor,
-            bands, fogColor, fogRange;
+            bands, fogColor, fogRange, surface, modelOrigin, impactOrigin, controlTime,
+            textureOffset;
     };
     struct OutlineUniforms {
         GLint model, viewProj, cameraPosition, color, width, viewport, fogColor, fogRange;
@@ -57,6 +61,16 @@ private:
     std::int64_t frames_ = 0;
     int width_ = 0;
     int height_ = 0;
+
+    // The offscreen picture's colour and depth buffers, kept for the next picture of its size.
+    struct OffscreenTarget {
+        GLuint framebuffer = 0, color = 0, depth = 0;
+        int width = 0, height = 0;
+    };
+    bool EnsureOffscreen(int width, int height);
+    void ReleaseOffscreen();
+    OffscreenTarget offscreen_;
+    bool drawingOffscreen_ = false;
 };
 
 }  // namespace eng

@@ -14,6 +14,9 @@ enum class Shading {
     Toon,         // flat toon light bands with the outline pass
     Unlit,        // colour as is
     Transparent,  // toon light, blended by the colour's alpha (fading pieces)
+    Jelly,        // toon light; the surface wobbles from "_ModelOrigin", "_ImpactOrigin" and
+                  // "_ControlTime"
+    Water,        // toon light with moving ripples scrolled by the main texture offset
 };
 
 // Surface description shared through std::shared_ptr<Material>. A renderer's own instance is

@@ -15,6 +15,14 @@ public:
     virtual void Render(const FrameDrawList& frame, RenderStats& stats) = 0;
     // The current frame's pixels, RGBA, top row first. False when there is nothing to read.
     virtual bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) = 0;
+    // Draws the frame into an offscreen picture of the frame's size instead of the screen and
+    // reads it back: RGBA, bottom row first; each pass's background alpha is kept, so a camera
+    // clearing to alpha 0 gives a picture with a transparent background. The screen's drawing
+    // is left as it was. False when this backend cannot draw offscreen.
+    virtual bool RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
+                                 std::vector<std::uint8_t>& rgba) {
+        return false;
+    }
     // True when a GL context is current while it draws, so other systems may draw with GL too.
     virtual bool usesGl() const { return true; }
 };

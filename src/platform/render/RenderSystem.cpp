@@ -196,6 +196,22 @@ void RenderSystem::Collect() {
     stats_.cameras = static_cast<int>(order.size());
 }
 
+bool RenderSystem::RenderToPixels(Camera& camera, int width, int height,
+                                  std::vector<std::uint8_t>& rgba) {
+    if (!backend_ || width <= 0 || height <= 0) return false;
+    Gather();
+    camera.SetTargetSize(width, height);
+    offscreen_.width = width;
+    offscreen_.height = height;
+    offscreen_.look = RenderSettings::Current();
+    if (offscreen_.passes.empty()) offscreen_.passes.resize(1);
+    offscreen_.passCount = 1;
+    BuildPass(camera, offscreen_.passes[0]);
+    camera.SetTargetSize(0, 0);
+    RenderStats scratch;
+    return backend_->RenderOffscreen(offscreen_, scratch, rgba);
+}
+
 void RenderSystem::Draw() {
     if (!backend_) return;
     auto start = Clock::now();

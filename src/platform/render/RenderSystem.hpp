@@ -36,6 +36,11 @@ public:
     // Builds the draw list without drawing it; Draw does this, then hands it to the backend.
     void Collect();
 
+    // Draws what `camera` sees (enabled or not) into a width x height picture and reads it back
+    // (see RenderBackend::RenderOffscreen). The screen's frame is not touched. False without a
+    // GPU backend or for an empty size.
+    bool RenderToPixels(Camera& camera, int width, int height, std::vector<std::uint8_t>& rgba);
+
     void Draw() override;
     void OnSceneUnload() override;
     int DrawOrder() const override { return kDrawOrder; }
@@ -56,6 +61,7 @@ private:
     std::vector<MeshItem> meshItems_;
     std::vector<const BillboardRenderer*> billboards_;
     FrameDrawList frame_;
+    FrameDrawList offscreen_;
     RenderStats stats_;
 };
 

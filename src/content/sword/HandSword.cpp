@@ -1,0 +1,121 @@
+#include "content/sword/HandSword.hpp"
+
+#include <memory>
+
+#include "camera/KameraHareket.hpp"
+#include "content/meshes/MeshShapes.hpp"
+#include "content/rig/CameraRig.hpp"
+#include "cutting/KesimTrig.hpp"
+#include "platform/log/Log.hpp"
+#include "platform/math/MathUtil.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/BoxCollider.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/Material.hpp"
+#include "platform/render/MeshFilter.hpp"
+#include "platform/render/MeshRenderer.hpp"
+#include "platform/scene/SceneApi.hpp"
+#include "platform/scene/Transform.hpp"
+#include "sword/KilicHareket.hpp"
+#include "sword/KilicKontrol.hpp"
+
+namespace content {
+namespace {
+
+using eng::Ref;
+using eng::SceneObject;
+using eng::Vec3;
+
+constexpr float kBicakBoyu = 1.05f;
+
+void Parca(const char* ad, Ref<eng::Transform> ust, std::shared_ptr<eng::Mesh> mesh,
+           eng::Color renk, Vec3 yer) {
+    Ref<SceneObject> o = SceneObject::Create(ad, ust);
+    o->transform()->SetLocalPosition(yer);
+    o->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(mesh));
+    o->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>(ad, renk));
+}
+
+// The katana along the blade's forward axis, the flat of it in the forward-up plane.
+void KatanaGorunumu(Ref<eng::Transform> bicak) {
+    Parca("Namlu", bicak, MeshShapes::Box(Vec3(0.018f, 0.075f, kBicakBoyu)),
+          eng::Color(0.86f, 0.9f, 0.95f, 1.0f), Vec3(0.0f, 0.0f, 0.14f + kBicakBoyu * 0.5f));
+    Parca("Tsuba", bicak, MeshShapes::Box(Vec3(0.05f, 0.16f, 0.03f)),
+          eng::Color(0.85f, 0.68f, 0.25f, 1.0f), Vec3(0.0f, 0.0f, 0.12f));
+    Parca("Kabza", bicak, MeshShapes::Box(Vec3(0.032f, 0.04f, 0.2f)),
+          eng::Color(0.45f, 0.1f, 0.14f, 1.0f), Vec3(0.0f, 0.0f, 0.0f));
+}
+
+}  // namespace
+
+HandSword AttachHandSword(Ref<SceneObject> kamera, Ref<game::KameraHareket> kameraHareket) {
+    HandSword h;
+    Ref<eng::Transform> el = kamera->transform()->GetChild(0);
+    if (!el) el = SceneObject::Create("El", kamera->transform())->transform();
+
+    h.merkez = SceneObject::Create("Merkez", el);
+    h.merkez->transform()->SetLocalPosition(Vec3(0.18f, -0.42f, 0.25f));
+
+    h.kilic = SceneObject::Create("ElKilic", el);
+    h.kilic->transform()->SetLocalPosition(Vec3(0.18f, -0.42f, 1.25f));
+    // Columns: local x to the screen's left, local y into the screen, local z up the screen;
+    // the marker's (-drag x, height, drag y) then points along the drag.
+    h.kilic->transform()->SetLocalRotation(eng::math::LookRotation(eng::kUp, eng::kForward));
+
+    h.bicak = SceneObject::Create("Bicak", h.kilic->transform());
+    h.kesimYonu = SceneObject::Create("KesimYonu", h.kilic->transform());
+    h.kesimYonu->transform()->SetLocalPosition(Vec3(0.0f, 0.9f, 0.35f));  // up and in at rest
+    KatanaGorunumu(h.bicak->transform());
+
+    Ref<eng::BoxCollider> kutu = h.bicak->AddComponent<eng::BoxCollider>();
+    kutu->SetTrigger(true);
+    kutu->SetSize(Vec3(0.12f, 0.22f, kBicakBoyu + 0.1f));
+    kutu->SetCenter(Vec3(0.0f, 0.0f, 0.14f + kBicakBoyu * 0.5f));
+    Ref<eng::Body> govde = h.bicak->AddComponent<eng::Body>();
+    govde->SetKinematic(true);
+    govde->SetUseGravity(false);
+
+    h.donus = h.bicak->AddComponent<game::KilicHareket>();
+    h.donus->bakmaHedef = h.kesimYonu;
+    h.donus->hiz = 14.0f;
+
+    h.kesimTrig = h.bicak->AddComponent<game::KesimTrig>();
+    h.kesimTrig->kupDisMaterial =
+        std::make_shared<eng::Material>("kutu dis", eng::Color(0.8f, 0.65f, 0.4f, 1.0f));
+    h.kesimTrig->kupIcMaterial =
+        std::make_shared<eng::Material>("kutu ic", eng::Color(0.98f, 0.88f, 0.62f, 1.0f));
+    h.kesimTrig->npcKesmeEfektSablon = BloodEffectPrefab();
+
+    h.kilicKontrol = el->object().AddComponent<game::KilicKontrol>();
+    game::KilicKontrol& kk = *h.kilicKontrol;
+    kk.kilic = h.kilic;
+    kk.merkez = h.merkez;
+    kk.kesimYonu = h.kesimYonu;
+    kk.kameraHareket = kameraHareket;
+    kk.cap = 0.55f;
+    kk.hassasiyet = 0.16f;
+    kk.hareketHiz = 14.0f;
+    kk.yukariCarpan = 0.6f;
+    kk.asagiCarpan = 0.3f;
+    h.kesimTrig->kilicKontrol = h.kilicKontrol;
+    return h;
+}
+
+HandSword AttachHandSwordToMainCamera() {
+    // Looked up by tag: while a scene is being built its cameras are not switched on yet.
+    const Ref<SceneObject> kamera = eng::FindWithTag(eng::Camera::kMainCameraTag);
+    if (!kamera) {
+        eng::Log::Warning("hand sword: not added, the scene has no main camera");
+        return {};
+    }
+    if (const Ref<eng::Transform> el = kamera->transform()->GetChild(0)) {
+        if (el->object().GetComponent<game::KilicKontrol>()) {
+            eng::Log::Info("hand sword: the scene already has one");
+            return {};
+        }
+    }
+    return AttachHandSword(kamera, kamera->GetComponent<game::KameraHareket>());
+}
+
+}  // namespace content

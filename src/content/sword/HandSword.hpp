@@ -1,0 +1,46 @@
+#pragma once
+
+#include "platform/scene/SceneObject.hpp"
+
+namespace game {
+class KameraHareket;
+class KesimTrig;
+class KilicHareket;
+class KilicKontrol;
+}  // namespace game
+
+namespace content {
+
+// The hand-held sword, added to the main camera's first child:
+//
+// [camera child 0]                 KilicKontrol (beside whatever that object already carries)
+//   "Merkez"                       centre of the sword's reach
+//   "ElKilic"                      the sword (kilic), turned so that its local x runs to the
+//                                  screen's left, y into the screen and z up the screen
+//     [0] "Bicak"                  the blade: trigger box on a kinematic body, KesimTrig,
+//                                  KilicHareket turning it towards the marker
+//       "Namlu" "Tsuba" "Kabza"    blade, guard and handle meshes of the katana in use
+//     [1] "KesimYonu"              the cut-direction marker
+//
+// The blade points along the drag on screen, leaning into the scene, so its plane holds the
+// stroke and the view: it cuts the way the finger moves.
+struct HandSword {
+    eng::Ref<game::KilicKontrol> kilicKontrol;
+    eng::Ref<eng::SceneObject> kilic;
+    eng::Ref<eng::SceneObject> merkez;
+    eng::Ref<eng::SceneObject> kesimYonu;
+    eng::Ref<eng::SceneObject> bicak;
+    eng::Ref<game::KesimTrig> kesimTrig;
+    eng::Ref<game::KilicHareket> donus;
+};
+
+// Adds the sword under `kamera`'s first child (made when there is none), asking `kameraHareket`
+// for slow motion.
+HandSword AttachHandSword(eng::Ref<eng::SceneObject> kamera,
+                          eng::Ref<game::KameraHareket> kameraHareket);
+
+// The same on the scene's main camera and its stage camera; an empty result (with a log line)
+// when the scene has no main camera.
+HandSword AttachHandSwordToMainCamera();
+
+}  // namespace content
