@@ -37,12 +37,14 @@ const std::vector<SceneEntry>& Scenes() {
              content::BuildAdvertScene(o.screenshot.empty()
                                            ? content::AdvertShowcase::AtStart::Nothing
                                            : content::AdvertShowcase::AtStart::Rewarded);
-             {"screens", "the interface's screens over a still roof (--screen picks one)",
-              [](const Options& o) {
-                  content::BuildScreenPreviewScene(o.screen.empty() ? "start" : o.screen);
-              },
-              false, false},
-         };
+         },
+         false, false},
+        {"screens", "the interface's screens over a still roof (--screen picks one)",
+         [](const Options& o) {
+             content::BuildScreenPreviewScene(o.screen.empty() ? "start" : o.screen);
+         },
+         false, false},
+    };
     return scenes;
 }
 
