@@ -6,8 +6,12 @@
 #include "app/SceneTable.hpp"
 #include "app/ServiceSetup.hpp"
 #include "app/WindowRun.hpp"
+#include "content/levels/LevelData.hpp"
+#include "core/Anahtarlar.hpp"
+#include "platform/data/DataFiles.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/storage/StoredSettings.hpp"
 
 namespace app {
 
@@ -22,6 +26,17 @@ int RunGame(const Options& o) {
         eng::Log::OpenFile(folder / "game.log");
     }
     if (!CheckAdConfiguration()) return 1;
+    // Data files: from a folder when asked, checked before any scene is built.
+    if (!o.dataPath.empty()) eng::DataFiles::UseFolder(o.dataPath);
+    const std::vector<std::string> problems = content::CheckAllData();
+    for (const std::string& p : problems) std::fprintf(stderr, "data: %s\n", p.c_str());
+    if (o.checkData) {
+        if (problems.empty()) std::printf("data: every file is valid\n");
+        return problems.empty() ? 0 : 1;
+    }
+    if (!problems.empty()) return 1;
+
+    if (o.level > 0) eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, o.level);
     const SceneEntry& scene = *FindScene(o.scene);  // checked while parsing
     return o.headless ? RunHeadless(o, scene) : RunWindow(o, scene);
 }

@@ -7,8 +7,10 @@
 #include "app/RoundTally.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
+#include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/scene/SceneApi.hpp"
 
 namespace app {
 namespace {
@@ -34,9 +36,24 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         },
         scene.name);
     if (o.autoplay && !rounds) {
-        // One round: until the bot is done, or --frames.
-        const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit;
-        host.RunUntil([&] { return !bot || bot->finished(); }, limit);
+        // One round: until the bot is done, or --frames. In the level scene a won level goes
+        // on to the next, as a player's tap would, until --levels have been played.
+        const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
+        for (int played = 1;; ++played) {
+            host.RunUntil([&] { return !bot || bot->finished(); }, limit - host.frames());
+            eng::Ref<content::LevelFlow> flow = eng::FindObjectOfType<content::LevelFlow>();
+            if (played >= o.levels || !flow || flow->durum() != content::LevelFlow::Durum::Kazandi ||
+                host.frames() >= limit) {
+                break;
+            }
+            // The tap counts once the win has shown for a moment; the reload ends the scene.
+            host.RunUntil(
+                [&] {
+                    if (content::LevelFlow* f = flow.get()) f->Dokun();
+                    return !flow;
+                },
+                kDefaultFrames);
+        }
     } else {
         host.RunFrames(o.frames > 0 ? o.frames : kDefaultFrames);
     }

@@ -21,6 +21,11 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--data-dir", o.dataDir, "folder for saves and logs");
     cli.add_option("--width", o.width, "window width")->capture_default_str();
     cli.add_option("--height", o.height, "window height")->capture_default_str();
+    cli.add_option("--level", o.level, "start at level N (stored as the level to play)");
+    cli.add_option("--levels", o.levels, "with --autoplay: levels to play in a row")
+        ->capture_default_str();
+    cli.add_option("--data-path", o.dataPath, "read the data files from this folder");
+    cli.add_flag("--check-data", o.checkData, "check every data file and exit with a status");
     cli.add_flag("--hand-sword", o.handSword,
                  "add the hand-held sword to the main camera (drag to swing it)");
     cli.add_option("--ads", o.ads,
@@ -66,6 +71,8 @@ std::string CheckOptions(const Options& o) {
     } catch (const std::invalid_argument& e) {
         return e.what();
     }
+    if (o.level < 0) return "--level must be 1 or more";
+    if (o.levels < 1) return "--levels must be 1 or more";
     return {};
 }
 

@@ -9,7 +9,7 @@ namespace app {
 // Everything the command line can ask for. A new option is a field here plus one line in
 // AddOptions() (and, when a value can be wrong, a check in CheckOptions()), both in Options.cpp.
 struct Options {
-    std::string scene = "roof";
+    std::string scene = "level";
     bool headless = false;
     bool autoplay = false;
     int frames = 0;  // 0: the run's own default (until the window closes)
@@ -21,6 +21,11 @@ struct Options {
     std::string ads;         // simulated advert network settings, "fill=0.9,latency=0.5-2,..."
     std::string events;      // event log file; empty: events.jsonl in the data folder
     std::string screen;      // a screen to show for review; empty: the scene as it starts
+    // Levels.
+    int level = 0;         // 0: the stored "Level"
+    int levels = 1;        // levels the bot plays in a row (level scene)
+    std::string dataPath;  // read the data files from this folder instead of the built-in ones
+    bool checkData = false;
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

@@ -1,8 +1,10 @@
 #include "app/SceneTable.hpp"
 
 #include "content/demo/DemoScene.hpp"
+#include "content/scenes/LevelScene.hpp"
 #include "content/effects/EffectsScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
+#include "content/scenes/RandomLevelScene.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/scenes/StagesScene.hpp"
 #include "content/screens/ScreenPreview.hpp"
@@ -14,7 +16,11 @@ namespace app {
 
 const std::vector<SceneEntry>& Scenes() {
     static const std::vector<SceneEntry> scenes = {
-        {"roof", "the playable roof (default)", [](const Options&) { content::BuildRoofScene(); },
+        {"level", "the game: the stored level, or --level N (default)",
+         [](const Options&) { content::BuildLevelScene(); }, true, false},
+        {"random-level", "a randomly generated row of buildings",
+         [](const Options&) { content::BuildRandomLevelScene(); }, false, false},
+        {"roof", "the playable roof", [](const Options&) { content::BuildRoofScene(); },
          true, true},
         // The window waits for a tap to start; the bot and headless runs set off at once.
         {"stages", "a level of stops across five roofs",

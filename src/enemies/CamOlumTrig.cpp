@@ -6,6 +6,8 @@
 #include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraHareket.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -90,6 +92,7 @@ void CamOlumTrig::OnTriggerStay(eng::Ref<eng::Collider> other) {
         return;
     }
     if (oldu) return;
+    Ses::Cal(ses::kDusmanUlasti);
     eng::Time::SetTimeScale(1.0f);
     eng::Time::SetFixedDeltaTime(eng::Time::timeScale() * 0.02f);
     if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
@@ -124,6 +127,7 @@ void CamOlumTrig::KalkanFirlat(eng::Vec3 dusman) {
     govde->SetMass(100.0f);
     govde->SetVelocity(eng::math::Normalized(dusman - t.position()) * 20.0f);
     if (eng::ParticleEffect* efekt = kalkanVurmaEfekt.get()) efekt->Play();
+    Ses::Cal(ses::kKalkan);
 }
 
 void CamOlumTrig::RigidleriTopla() {

@@ -1,6 +1,8 @@
 #include "enemies/RagdolKontrol.hpp"
 
 #include "camera/BakmaKodu.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "effects/RenkSoluk.hpp"
 #include "enemies/DusmanCetesi.hpp"
@@ -145,6 +147,8 @@ void RagdolKontrol::DusmanOlum(bool bombaMi) {
         eng::Destroy(eng::Ref<eng::Component>(this), 0.5f);
     }
     EklemBosalt();
+    // The body gives way and meets the roof a moment later.
+    Invoke([] { Ses::Cal(ses::kDusme, 0.8f); }, 0.45f, "DusmeSesi");
     object().SetTag("Untagged");
     YasiyorMu = false;
     hareket = false;

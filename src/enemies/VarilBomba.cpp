@@ -1,6 +1,8 @@
 #include "enemies/VarilBomba.hpp"
 
 #include "camera/BakmaKodu.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Body.hpp"
@@ -20,6 +22,7 @@ void VarilBomba::Patlat() {
         eng::Log::Warning("VarilBomba '" + object().name() + "': no explosion effect to show");
     }
     PatlamaEtkisi();
+    Ses::Cal(ses::kVarilPatlama, 1.0f, 0.03f);
     if (BakmaKodu* bakma = BakmaKodu::bakma.get()) {
         bakma->VarileBak(konum);
     } else {

@@ -1,5 +1,7 @@
 #include "enemies/Zirh.hpp"
 
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
@@ -8,6 +10,7 @@ namespace game {
 
 void Zirh::ZirhiParcala() {
     const eng::Transform& t = *transform();
+    Ses::Cal(ses::kZirhKirilma);
     if (parcaliSablon.valid()) {
         eng::Ref<eng::SceneObject> parcali =
             eng::Instantiate(parcaliSablon, t.position(), eng::kIdentity);

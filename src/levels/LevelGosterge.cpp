@@ -3,7 +3,10 @@
 #include <string>
 
 #include "core/Anahtarlar.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/ui/GridLayout.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/UIKontrol.hpp"
@@ -60,6 +63,32 @@ void LevelGosterge::LevelAtla() {
 void LevelGosterge::SonPosaGecildiTetikleme() {
     BarDoldur(1.0f);
     if (UIKontrol* ui = UIKontrol::ui.get()) ui->WinDuzeni();
+}
+
+void LevelGosterge::AsamaUret(int asamaAdet) {
+    if (asamaAdet <= 0) return;
+    if (!asamaKonteyner) {
+        eng::Log::Warning("LevelGosterge: AsamaUret skipped: no segment container");
+        return;
+    }
+    eng::Ref<eng::RectTransform> kutu = asamaKonteyner->GetComponent<eng::RectTransform>();
+    eng::Ref<eng::GridLayout> izgara = asamaKonteyner->GetComponent<eng::GridLayout>();
+    if (!kutu || !izgara) {
+        eng::Log::Warning("LevelGosterge: AsamaUret skipped: the container has no rectangle or grid");
+        return;
+    }
+    gostergeGenislik = kutu->sizeDelta().x;
+    gostergeIslenmisGenislik =
+        gostergeGenislik - izgara->spacing.x * static_cast<float>(asamaAdet + 1);
+    asamaGenislik = gostergeIslenmisGenislik / static_cast<float>(asamaAdet);
+    for (int i = 1; i <= asamaAdet; ++i) {
+        eng::Ref<eng::SceneObject> asama = eng::Instantiate(asamaOrnek, asamaKonteyner->transform());
+        if (eng::Ref<eng::Image> resim = asama->GetComponent<eng::Image>()) {
+            resim->color = varsayilanRenk;
+        }
+        asama->SetName("Asama " + std::to_string(i));
+    }
+    izgara->cellSize = eng::Vec2(asamaGenislik, izgara->cellSize.y);
 }
 
 // The widgets are optional: a scene without the bar still counts.

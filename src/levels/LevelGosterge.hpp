@@ -1,6 +1,8 @@
 #pragma once
 
+#include "platform/math/Types.hpp"
 #include "platform/scene/Component.hpp"
+#include "platform/scene/Prefab.hpp"
 #include "platform/scene/SceneObject.hpp"
 
 namespace eng {
@@ -19,6 +21,12 @@ public:
     int gecilmisAsamaAdet = 0;
     eng::Ref<eng::Text> mevcutLevelText;
     eng::Ref<eng::SceneObject> asamaBar;  // its image's fill shows the progress
+    eng::Prefab asamaOrnek;                     // one bar segment: an image
+    eng::Ref<eng::SceneObject> asamaKonteyner;  // a rectangle with a grid layout
+    eng::Color varsayilanRenk{1.0f};
+    float gostergeGenislik = 0.0f;
+    float gostergeIslenmisGenislik = 0.0f;
+    float asamaGenislik = 0.0f;
 
     void Awake() override;
     void Start() override;
@@ -29,6 +37,8 @@ public:
     void LevelAtla();
     // The last stop is passed: the bar is full and the win screen opens.
     void SonPosaGecildiTetikleme();
+    // Fills the container with `asamaAdet` equal segments across its width.
+    void AsamaUret(int asamaAdet);
 
 private:
     void BarDoldur(float miktar);

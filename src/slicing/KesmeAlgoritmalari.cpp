@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
 #include "platform/physics/Body.hpp"
@@ -374,6 +376,7 @@ eng::Ref<eng::Transform> KesmeAlgoritmalari::KupKes(
 
     Bolum b;
     if (!Bol(obje, filtre, bicak, b)) return {};
+    Ses::Cal(ses::kKutuKesme);
 
     eng::Ref<eng::SceneObject> yeni = eng::SceneObject::Create(ParcaAdi(obje));
     eng::Ref<eng::MeshFilter> yeniFiltre = yeni->AddComponent<eng::MeshFilter>();

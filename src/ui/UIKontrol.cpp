@@ -7,6 +7,8 @@
 #include "camera/CamJumpKontrol.hpp"
 #include "core/Anahtarlar.hpp"
 #include "core/GameControl.hpp"
+#include "core/Ses.hpp"
+#include "core/SesAdlari.hpp"
 #include "core/UzantiMetotlar.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "levels/LevelGosterge.hpp"
@@ -142,6 +144,7 @@ void UIKontrol::WinDuzeni() {
     if (eventYollandi) return;
     // Time from the first start, including any time on the lose screen before a revive.
     LevelBitisEventi("win", TamSaniye(eng::Time::time() - baslangicZamani));
+    Ses::ArayuzCal(ses::kKazanma);
     Invoke([this] { WinDuzendenOnceReklamSureli(); }, 2.0f, "WinDuzendenOnceReklamSureli");
     basladi = false;
     eventYollandi = true;
@@ -216,6 +219,7 @@ void UIKontrol::LoseDuzeni() {
     if (!(ikincilBaslangicZamani > 0.0f)) {
         if (teklifAcik_) return;  // the offer is already running for this death
         teklifAcik_ = true;
+        Ses::ArayuzCal(ses::kKaybetme);
         coro = StartSequence(LoseDuzeniAnim());
         oturumSuresi = eng::Time::time() - baslangicZamani;
     } else {
@@ -468,6 +472,7 @@ eng::Sequence UIKontrol::ParaSayac(int miktar, float toplamSure, int yon) {
     Kayit().SetInt(Anahtarlar::Para, Doygun(b, static_cast<long long>(yon) * miktar));
     for (int i = 0; i < n; ++i) {
         ParaGoster(Doygun(b, static_cast<long long>(yon) * 10LL * (i + 1)));
+        Ses::ArayuzCal(ses::kPara, 0.6f);
         co_await eng::WaitSeconds{t};
     }
 }
@@ -477,6 +482,7 @@ eng::Sequence UIKontrol::KazancSiraliYazdirAnim(float sure, int miktar, eng::Ref
     const float adim = sure / static_cast<float>(miktar);
     for (int i = 1; i <= miktar; ++i) {
         if (text) text->text = Yazi("+", 5 * i, "");
+        if (i % 2 == 1) Ses::ArayuzCal(ses::kPara, 0.5f);
         co_await eng::WaitSeconds{adim};
     }
 }

@@ -6,8 +6,10 @@
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
+#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -94,6 +96,13 @@ AutoplayStats AutoplayBot::Stats() const {
         s.stop = k->ulasilanDurak;
         s.stops = k->durakSayisi();
         sonDurak = k->ulasilanDurak >= k->durakSayisi() - 1;
+    }
+    if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
+    // In the level scene the level is won once the win shows at the finish.
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get()) {
+        if (flow->durum() == LevelFlow::Durum::Kazandi) s.state = "won";
+        if (flow->durum() == LevelFlow::Durum::Kaybetti) s.state = "lost";
+        return s;
     }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
         s.state = "lost";
@@ -206,6 +215,16 @@ void AutoplayBot::Update() {
             bitti_ = true;
             if (options.quitWhenDone) eng::Application::Quit();
         }
+        return;
+    }
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
+        flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
+        // A tap in the middle of the screen starts the level.
+        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+        BotInput::Get().script().PressAt(orta);
+        BotInput::Get().script().NextFrame();
+        BotInput::Get().script().ReleaseAt(orta);
+        BotInput::Get().script().NextFrame();
         return;
     }
     if (!game::UIKontrol::basladi || !AtisBitti()) {

@@ -17,6 +17,7 @@ struct AutoplayStats {
     int rounds = 1;                 // roofs played (a run with --frames restarts the roof)
     int stop = 0;                   // furthest camera stop reached in the run
     int stops = 0;                  // camera stops of the level (0 where the camera stays put)
+    int level = 0;                  // the level played (0 outside the level scene)
 
     // {"frames":..,"sim_seconds":..,...} on one line.
     std::string ToJson() const;

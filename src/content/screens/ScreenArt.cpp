@@ -160,6 +160,31 @@ SpriteRef ShopBag() {
     return s;
 }
 
+SpriteRef Speaker(bool on) {
+    constexpr int n = 128;
+    auto s = Sprite::Create(on ? "speaker on" : "speaker off", n, n);
+    SpritePainter p(*s);
+    const Color c(1.0f);
+    p.FillRoundedRect(Vec2(14, 46), Vec2(44, 82), 6.0f, c);
+    p.FillPolygon({Vec2(36, 46), Vec2(70, 18), Vec2(70, 110), Vec2(36, 82)}, c);
+    if (on) {
+        // Two sound waves: arcs to the right of the cone, drawn as short strokes.
+        for (float radius : {24.0f, 44.0f}) {
+            constexpr int kSteps = 10;
+            for (int i = 0; i < kSteps; ++i) {
+                const float a0 = -0.9f + 1.8f * i / kSteps, a1 = -0.9f + 1.8f * (i + 1) / kSteps;
+                p.StrokeLine(Vec2(70.0f + radius * std::cos(a0), 64.0f + radius * std::sin(a0)),
+                             Vec2(70.0f + radius * std::cos(a1), 64.0f + radius * std::sin(a1)),
+                             9.0f, c);
+            }
+        }
+    } else {
+        p.StrokeLine(Vec2(82, 42), Vec2(118, 86), 11.0f, c);
+        p.StrokeLine(Vec2(82, 86), Vec2(118, 42), 11.0f, c);
+    }
+    return s;
+}
+
 SpriteRef Skull() {
     constexpr int n = 128;
     auto s = Sprite::Create("skull", n, n);

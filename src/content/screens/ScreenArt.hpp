@@ -31,6 +31,8 @@ SpriteRef StarOn();
 SpriteRef StarOff();
 SpriteRef Sparkle();  // a small four-pointed star for the flying stars
 SpriteRef ShopBag();
+// A loudspeaker with sound waves, or crossed out when the sound is off.
+SpriteRef Speaker(bool on);
 SpriteRef Skull();
 SpriteRef VideoIcon();
 SpriteRef Close();

@@ -3,6 +3,7 @@
 #include "content/screens/ScreenClips.hpp"
 #include "content/screens/ScreenKit.hpp"
 #include "content/screens/ScreenParts.hpp"
+#include "core/Ses.hpp"
 #include "effects/TapToStart.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/anim/AnimationClip.hpp"
@@ -131,6 +132,26 @@ void ShopButton(ScreenBuild& b) {
     b.ui.marketAcButonUnlemi = badge->gameObject();
 }
 
+// The sound switch mirrors the shop button in the other corner; its state is stored.
+void SoundButton(ScreenBuild& b) {
+    kit::ButtonParts sound = kit::MakeButton(
+        "SesButon", b.root, Vec2(1.0f, 0.0f), Vec2(1.0f, 0.0f), Vec2(-44.0f, b.safeBottom + 120.0f),
+        Vec2(210.0f, 210.0f), "", 0.0f, palette::kBlue, palette::kBlueLip);
+    Ref<eng::RectTransform> iconRect =
+        Box("Ikon", sound.yuz->transform(), kCentre, kCentre, Vec2(0.0f, 22.0f), Vec2(120.0f));
+    Ref<eng::Image> icon = Picture(iconRect, art::Speaker(!game::Ses::Sessiz()));
+    Ref<eng::RectTransform> caption = Box("Yazi", sound.yuz->transform(), kBottom, Vec2(0.5f, 0.0f),
+                                          Vec2(0.0f, 24.0f), Vec2(200.0f, 50.0f));
+    Ref<eng::Text> label = Label(caption, game::Ses::Sessiz() ? "OFF" : "SOUND", 44.0f,
+                                 eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 3.0f);
+    sound.button->onClick().AddListener([icon, label] {
+        const bool sessiz = !game::Ses::Sessiz();
+        game::Ses::SessizYap(sessiz);
+        if (eng::Image* i = icon.get()) i->sprite = art::Speaker(!sessiz);
+        if (eng::Text* t = label.get()) t->text = sessiz ? "OFF" : "SOUND";
+    });
+}
+
 void PrivacyText(ScreenBuild& b) {
     Ref<eng::RectTransform> r = Box("PrivacyText", b.root, kBottom, Vec2(0.5f, 0.0f),
                                     Vec2(0.0f, b.safeBottom), Vec2(520.0f, 56.0f));
@@ -169,6 +190,7 @@ void BuildStartScreen(ScreenBuild& b) {
     LevelBar(b);
     CoinDisplay(b);
     ShopButton(b);
+    SoundButton(b);
     PrivacyText(b);
     Finger(b);
 }

@@ -276,6 +276,7 @@ void RegisterGameSounds(eng::AudioSystem& audio) {
     for (const auto& [name, recipe] : bank) {
         if (!audio.Has(name)) audio.Register(name, eng::RenderSound(recipe, audio.sampleRate()));
     }
+    audio.SetClickSound(ses::kButon);
     audio.SetMuted(game::Ses::Sessiz());
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/ads/AdCreative.hpp"
 #include "platform/ads/AdOverlay.hpp"
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
 #include "platform/render/RenderSystem.hpp"
@@ -100,6 +101,8 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId,
         return;
     }
     show_ = Showing{format, adUnitId, placement, now_, unit.creative};
+    // The advert has the screen and the speakers: the game is not heard under it.
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(true);
     // A full-screen advert sends the game to the background, as on a phone: its clock stops.
     if (Engine::Exists()) {
         pausedTimeScale_ = Time::timeScale();
@@ -204,6 +207,7 @@ void SimulatedAdNetwork::Close() {
 void SimulatedAdNetwork::FinishShow(bool completed) {
     const Showing s = *show_;
     show_.reset();
+    if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(false);
     // The game resumes before it hears how the advert went; a scale the game set meanwhile stays.
     if (pausedTimeScale_ && Engine::Exists() && Time::timeScale() == 0.0f) {
         Time::SetTimeScale(*pausedTimeScale_);

@@ -74,7 +74,7 @@ bool AudioSystem::OpenDevice() {
             return false;
         }
     }
-    mixer_->SetMuted(muted_);
+    mixer_->SetMuted(muted_ || ducked_);
     SDL_PauseAudioDevice(device->id, 0);
     device_ = std::move(device);
     output_ = Output::Device;
@@ -149,7 +149,20 @@ void AudioSystem::SetMasterVolume(float volume) {
 
 void AudioSystem::SetMuted(bool muted) {
     muted_ = muted;
-    mixer_->SetMuted(muted);
+    mixer_->SetMuted(muted_ || ducked_);
+}
+
+void AudioSystem::SetDucked(bool ducked) {
+    ducked_ = ducked;
+    mixer_->SetMuted(muted_ || ducked_);
+}
+
+void AudioSystem::PlayClick() {
+    if (clickSound_.empty()) return;
+    PlayOptions o;
+    o.world = false;
+    o.volume = 0.7f;
+    Play(clickSound_, o);
 }
 
 void AudioSystem::BeginFrame() {

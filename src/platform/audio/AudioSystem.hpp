@@ -48,11 +48,18 @@ public:
     // 0 when nothing plays (no output, or a name never registered: logged once per name).
     VoiceId Play(const std::string& name, const PlayOptions& options = {});
     void Stop(VoiceId voice);
+    // The interface's tap: every button plays it when one is set.
+    void SetClickSound(std::string name) { clickSound_ = std::move(name); }
+    void PlayClick();
     void StopAll();
 
     void SetMasterVolume(float volume);
     void SetMuted(bool muted);
     bool muted() const { return muted_; }
+    // Silences everything while something else owns the screen (a full-screen advert), without
+    // touching the player's own mute switch.
+    void SetDucked(bool ducked);
+    bool ducked() const { return ducked_; }
 
     // Interleaved stereo samples mixed so far in capture mode.
     const std::vector<float>& captured() const { return captured_; }
@@ -72,10 +79,12 @@ private:
     std::unique_ptr<Device> device_;
     std::map<std::string, std::unique_ptr<SoundClip>> clips_;
     std::vector<std::string> unknownReported_;
+    std::string clickSound_;
     std::vector<float> captured_;
     double captureOwed_ = 0.0;  // frames of audio not yet mixed in capture mode
     VoiceId nextVoice_ = 1;
     bool muted_ = false;
+    bool ducked_ = false;
     bool queueFullReported_ = false;
     Random random_;
 };

@@ -1,5 +1,6 @@
 #include "platform/ui/Button.hpp"
 
+#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -32,6 +33,7 @@ bool Button::CanBeClicked() const {
 
 void Button::Click() {
     if (!CanBeClicked()) return;
+    if (AudioSystem* audio = AudioSystem::Current()) audio->PlayClick();
     // A copy, so an action may change the listeners; each one guarded like any callback.
     std::vector<std::function<void()>> actions = onClick_.actions_;
     for (const auto& action : actions) {
