@@ -10,6 +10,7 @@
 #include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/LevelHud.hpp"
 #include "content/scenes/SceneCommon.hpp"
+#include "content/services/Services.hpp"
 #include "core/GameControl.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/CevreOlustur.hpp"
@@ -67,6 +68,8 @@ LevelScene BuildLevelScene() {
     s.gc->oluMateriali2 = game::GameControl::oluMaterial2;
     s.gc->rehineRenkSetleri = HostageColourSets();
 
+    AddServices(s.gc);
+
     LevelHud hud = BuildLevelHud();
     s.ui = hud.ui;
     s.lg = hud.lg;
@@ -75,8 +78,8 @@ LevelScene BuildLevelScene() {
     s.bolum = bolum->AddComponent<game::BolumUretim>();
     SetUpLevelBuilder(*s.bolum, data, palette);
 
-    const Vec3 ileri = eng::math::Normalized(
-        Vec3(0.0f, -std::tan(glm::radians(kBakisEgimi)), 1.0f));
+    const Vec3 ileri =
+        eng::math::Normalized(Vec3(0.0f, -std::tan(glm::radians(kBakisEgimi)), 1.0f));
     s.rig = BuildCameraRig(Vec3(0.0f, 8.0f, 0.0f), ileri);
     s.rig.camera->backgroundColor = kSky;
     s.rig.camera->farClipPlane = 700.0f;

@@ -107,6 +107,7 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId,
     if (Engine::Exists()) {
         pausedTimeScale_ = Time::timeScale();
         Time::SetTimeScale(0.0f);
+        if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(true);
     }
     Post({format, AdEvent::Displayed, adUnitId, {}, {}});
     UpdateOverlay();
@@ -213,6 +214,9 @@ void SimulatedAdNetwork::FinishShow(bool completed) {
         Time::SetTimeScale(*pausedTimeScale_);
     }
     pausedTimeScale_.reset();
+    if (Engine::Exists()) {
+        if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(false);
+    }
     if (s.format == AdFormat::Rewarded && completed) {
         Post({s.format, AdEvent::Reward, s.adUnitId, {}, AdReward{}});
     }
