@@ -17,6 +17,7 @@ namespace {
 constexpr double kInitSeconds = 0.3;
 // A load of a unit that already holds an advert answers from the cache almost at once.
 constexpr double kCachedAnswer = 0.05;
+constexpr float kBannerRetry = 5.0f;
 
 std::uint64_t SeedFor(const SimulatedAdSettings& s) {
     if (s.seed) return *s.seed;
@@ -174,8 +175,9 @@ void SimulatedAdNetwork::Advance(double now) {
                       {AdError::kNoFill, "no fill"},
                       {}});
             }
-            // Refresh on schedule; a failed banner tries again at the same pace.
-            banner_->due = now_ + settings_.bannerRefresh;
+            // Refresh on schedule; a failed banner tries again sooner.
+            banner_->due = now_ + (filled ? settings_.bannerRefresh
+                                          : std::min(kBannerRetry, settings_.bannerRefresh));
         } else {
             StartBannerLoad();
         }
