@@ -32,8 +32,8 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessageAndStatusTwo) {
         {{"--width", "0"}, "--width must be between 64 and 16384 pixels, not 0"},
         {{"--height", "-1170"}, "--height must be between"},
         {{"--width", "100000"}, "--width must be between"},
-        {{"--scene", "nosuch"}, "unknown scene 'nosuch'; the scenes are: roof, "},
-        {{"--scene", "demo", "--autoplay"}, "--autoplay plays these scenes: roof"},
+        {{"--scene", "nosuch"}, "unknown scene 'nosuch'; the scenes are: level, "},
+        {{"--scene", "demo", "--autoplay"}, "--autoplay plays these scenes: level"},
         {{"--ads", "fill=2"}, "--ads: 'fill=2': expected a value from 0 to 1"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--screenshot"}, "--screenshot"},
@@ -50,7 +50,7 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessageAndStatusTwo) {
 TEST(CommandLine, GoodValuesRunAndHelpListsTheScenes) {
     const app::ParsedCommandLine defaults = Parse({});
     ASSERT_TRUE(defaults.run);
-    EXPECT_EQ(defaults.options.scene, "roof");
+    EXPECT_EQ(defaults.options.scene, "level");
     EXPECT_EQ(defaults.options.frames, 0);
     EXPECT_FALSE(defaults.options.headless);
 
@@ -93,7 +93,9 @@ int Number(const std::string& json, const std::string& key) {
 
 TEST_F(GameRun, HeadlessAutoplayPlaysRoundAfterRoundUntilTheFrameCount) {
     testing::internal::CaptureStdout();
-    EXPECT_EQ(app::RunGame(Options({"--headless", "--autoplay", "--frames", "1500"})), 0);
+    EXPECT_EQ(
+        app::RunGame(Options({"--scene", "roof", "--headless", "--autoplay", "--frames", "1500"})),
+        0);
     const std::string json = testing::internal::GetCapturedStdout();
     EXPECT_EQ(Number(json, "frames"), 1500) << json;
     EXPECT_GE(Number(json, "rounds"), 2) << json;

@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cmath>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "RoofFixture.hpp"
@@ -50,7 +54,11 @@ TEST(Sound, AStrokeIsHeardWhenTheKatanaFliesAndCutsAndNotBefore) {
 }
 
 TEST(Sound, MutingIsSilentAndSurvivesARestart) {
-    eng::StoredSettings::Instance().DeleteAll();
+    // A store of its own: other test processes share the default one.
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("sound-mute-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    eng::StoredSettings::Reopen(file);
     {
         HeardRoof r;
         game::Ses::SessizYap(true);
@@ -61,12 +69,15 @@ TEST(Sound, MutingIsSilentAndSurvivesARestart) {
         // After the mute's few-millisecond glide, nothing.
         EXPECT_LT(Rms(heard, 2 * 480, heard.size()), 1e-4f);
     }
-    eng::StoredSettings::Reopen(eng::StoredSettings::DefaultPath());
+    eng::StoredSettings::Reopen(file);
     EXPECT_TRUE(game::Ses::Sessiz());
     HeardRoof again;
     EXPECT_TRUE(again.audio.muted());
     game::Ses::SessizYap(false);
     EXPECT_FALSE(again.audio.muted());
+    eng::StoredSettings::Reopen(eng::StoredSettings::DefaultPath());
+    for (const char* end : {"", "-wal", "-shm"})
+        std::filesystem::remove(file.string() + end);
 }
 
 }  // namespace
