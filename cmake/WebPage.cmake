@@ -8,7 +8,9 @@ set_target_properties(rooftop-blade-web PROPERTIES
 target_link_options(rooftop-blade-web PRIVATE
   -sALLOW_MEMORY_GROWTH=1 -sINITIAL_MEMORY=67108864 -sTOTAL_STACK=1048576
   -sMIN_WEBGL_VERSION=2 -sMAX_WEBGL_VERSION=2 -sFULL_ES3=1
-  -sENVIRONMENT=web -sEXIT_RUNTIME=0 -sFORCE_FILESYSTEM=1 -lidbfs.js
+  -sENVIRONMENT=web -sEXIT_RUNTIME=0
+  -sFORCE_FILESYSTEM=1 -lidbfs.js
+  --js-library ${CMAKE_SOURCE_DIR}/web/library_deps.js
   "-sEXPORTED_RUNTIME_METHODS=['FS','UTF8ToString','addRunDependency','removeRunDependency']")
 foreach(file index.html manifest.webmanifest sw.js page.js page.css)
   configure_file(${CMAKE_SOURCE_DIR}/web/${file} ${WEB_SITE}/${file} COPYONLY)

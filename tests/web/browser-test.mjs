@@ -94,6 +94,7 @@ async function toPage(page, s) {
 
 const server = await serve(site, 0);
 const url = `http://127.0.0.1:${server.address().port}/`;
+const STORED_LEVEL = 2;  // set by the first visit's address, must come back without it
 const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'browser-test-'));
 const context = await chromium.launchPersistentContext(profile, {
   executablePath: findChromium(),
@@ -113,7 +114,7 @@ try {
   page.on('console', (m) => logs.push(m.text()));
   page.on('pageerror', (e) => logs.push('page error: ' + e.message));
   const started = Date.now();
-  await page.goto(url);
+  await page.goto(`${url}?level=${STORED_LEVEL}`);
   await page.waitForFunction(() => window.gameFirstFrameAt !== undefined, null, { timeout: FIRST_FRAME_MS })
     .catch(() => fail('no first frame; page said:\n' + logs.join('\n')));
   const firstFrameMs = await page.evaluate(() => window.gameFirstFrameAt);
@@ -126,7 +127,15 @@ try {
   console.log(`browser test: screenshot ${shotPath} (${colours} colours)`);
 
   const cdp = await context.newCDPSession(page);
-  let s = await waitForStatus(page, (v) => v.stroke_px, 'no enemy to swipe at', 30000);
+  // One tap in the middle starts the level, like a player's.
+  const middle = await page.evaluate(() => {
+    const r = document.getElementById('canvas').getBoundingClientRect();
+    return [r.left + r.width / 2, r.top + r.height * 0.62];
+  });
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [{ x: middle[0], y: middle[1], id: 1 }] });
+  await page.waitForTimeout(60);
+  await cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+  let s = await waitForStatus(page, (v) => v.stroke_px, 'no enemy to swipe at after the tap', 60000);
   for (let attempt = 0; attempt < 4 && !(s.cuts > 0); ++attempt) {
     const [from, to] = await toPage(page, s);
     await swipe(cdp, from, to);
@@ -136,20 +145,18 @@ try {
   if (!(s.cuts > 0)) fail('four swipes across enemies cut nothing; page said:\n' + logs.slice(-20).join('\n'));
   console.log(`browser test: swipe cut ${s.cuts} meshes, ${s.enemies_killed} enemies down`);
 
-  // The store: what the page wrote must come back after a reload.
-  const stored = await page.evaluate(() => Module.FS.readdir('/persist').filter((n) => n.startsWith('settings')));
-  if (!stored.includes('settings.db')) fail('no settings.db in the persistent folder: ' + stored);
-  await page.waitForTimeout(500);
+  // The store: the level the first visit stored must come back in a fresh page without it.
   const before = await status(page);
-  await page.reload();
+  if (before.stored_level !== STORED_LEVEL) fail(`the level was not stored: ${JSON.stringify(before)}`);
+  await page.waitForTimeout(500);  // the frame's copy to IndexedDB completes
+  await page.goto(url);
   await page.waitForFunction(() => window.gameFirstFrameAt !== undefined, null, { timeout: FIRST_FRAME_MS });
   const after = await waitForStatus(page, (v) => v.frames > 0, 'no status after the reload', 30000);
-  if (before.level !== undefined && after.level !== before.level) {
-    fail(`the stored level did not survive a reload: ${before.level} became ${after.level}`);
+  if (after.stored_level !== STORED_LEVEL) {
+    fail(`the stored level did not survive a reload: ${STORED_LEVEL} became ${after.stored_level}`);
   }
-  const again = await page.evaluate(() => Module.FS.readdir('/persist'));
-  if (!again.includes('settings.db')) fail('the stored settings did not survive a reload');
-  console.log('browser test: the store survived a reload; passed');
+  const events = await page.evaluate(() => Module.FS.readdir('/persist'));
+  console.log(`browser test: level ${after.stored_level} survived a reload (${events.join(' ')}); passed`);
 } catch (e) {
   exit = 1;
   if (!process.exitCode) console.error(e);

@@ -1,19 +1,29 @@
 // The game in a browser tab: the page mounts the persistent store and sizes the canvas, then
-// this builds the same scene the desktop plays and hands the loop to the browser.
+// this builds the same level scene the desktop plays and hands the loop to the browser.
 #include <cstdio>
+#include <memory>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "content/bot/AutoplayRun.hpp"
 #include "content/bot/AutoplayStats.hpp"
-#include "content/scenes/RoofScene.hpp"
-#include "content/scenes/RoundLoop.hpp"
+#include "content/levels/LevelData.hpp"
+#include "content/scenes/LevelScene.hpp"
 #include "content/sound/GameSounds.hpp"
+#include "core/Anahtarlar.hpp"
+#include "platform/ads/AdConfig.hpp"
+#include "platform/ads/AdSdk.hpp"
+#include "platform/ads/SimulatedAdNetwork.hpp"
+#include "platform/analytics/Analytics.hpp"
 #include "platform/audio/AudioSystem.hpp"
+#include "platform/data/DataError.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/scene/SceneApi.hpp"
+#include "platform/storage/StoredSettings.hpp"
+#include "platform/web/BrowserEventSink.hpp"
 #include "platform/web/BrowserHost.hpp"
 #include "platform/web/PageBridge.hpp"
 
@@ -22,30 +32,48 @@ namespace {
 constexpr int kStatusEveryFrames = 10;
 constexpr const char* kPersistentFolder = "/persist";  // mounted on IndexedDB by page.js
 
-// The score, plus a stroke across the nearest living enemy in page pixels (top-left origin),
-// so the page's test can swipe where an enemy stands.
+// The score, plus a stroke across the nearest living enemy in drawing-buffer pixels (top-left
+// origin), so the page's test can swipe where an enemy stands.
 std::string Status(long frames) {
     content::AutoplayStats stats = content::CurrentAutoplayStats();
     stats.frames = frames;
     std::string json = stats.ToJson();
+    json.pop_back();
+    std::ostringstream extra;
+    extra << ",\"stored_level\":" << eng::StoredSettings::Instance().GetInt(game::Anahtarlar::Level)
+          << ",\"screen_px\":[" << eng::Screen::width() << "," << eng::Screen::height() << "]";
     eng::Ref<content::AutoplayBot> bot = eng::FindObjectOfType<content::AutoplayBot>();
     eng::Vec2 a, b;
     if (bot && bot->OnerilenCizgi(a, b)) {
         const float h = static_cast<float>(eng::Screen::height());
-        std::ostringstream stroke;
-        stroke << ",\"stroke_px\":[" << a.x << "," << h - a.y << "," << b.x << "," << h - b.y
-               << "],\"screen_px\":[" << eng::Screen::width() << "," << eng::Screen::height()
-               << "]}";
-        json.pop_back();
-        json += stroke.str();
+        extra << ",\"stroke_px\":[" << a.x << "," << h - a.y << "," << b.x << "," << h - b.y << "]";
     }
-    return json;
+    return json + extra.str() + "}";
+}
+
+bool DataIsSound() {
+    bool sound = true;
+    for (const std::string& problem : content::CheckAllData()) {
+        std::fprintf(stderr, "data: %s\n", problem.c_str());
+        sound = false;
+    }
+    try {
+        (void)eng::AdConfig::Load();
+    } catch (const eng::DataError& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        sound = false;
+    }
+    return sound;
 }
 
 }  // namespace
 
 int main() {
     eng::DataFolder::Override(kPersistentFolder);
+    if (!DataIsSound()) return 1;
+    if (const int level = eng::PageBridge::QueryInt("level", 0); level > 0) {
+        eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, level);
+    }
     eng::WindowOptions options;
     options.title = "Rooftop Blade";
     options.resizable = true;
@@ -54,19 +82,23 @@ int main() {
         std::fprintf(stderr, "the game could not start: %s\n", host.error().c_str());
         return 1;
     }
+    eng::Engine& engine = host.engine();
+    engine.System<eng::AdSdk>().UseNetwork(
+        std::make_unique<eng::SimulatedAdNetwork>(eng::SimulatedAdSettings{}));
+    engine.System<eng::Analytics>().UseSink(
+        std::make_unique<eng::BrowserEventSink>(eng::DataFolder::Path() / "events.jsonl"));
     // The page's audio starts with the first touch (browsers allow no sound before one).
-    eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
+    eng::AudioSystem& audio = engine.System<eng::AudioSystem>();
     if (audio.OpenDevice()) content::RegisterGameSounds(audio);
     host.LoadScene(
         [] {
-            content::BuildRoofScene();
-            content::RoundLoop::Add();
+            content::BuildLevelScene();
             // The bot only keeps the score here: the player does the swiping.
             content::AutoplayOptions score;
             score.maxSwipes = 0;
             content::AddAutoplayBot(score);
         },
-        "roof");
+        "level");
     long frames = 0;
     host.Run([&frames] {
         ++frames;

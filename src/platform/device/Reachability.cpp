@@ -1,9 +1,13 @@
 #include "platform/device/Reachability.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <ifaddrs.h>
 #include <net/if.h>
 #include <netinet/in.h>
 #include <sys/socket.h>
+#endif
 
 #include "platform/loop/Engine.hpp"
 
@@ -22,6 +26,11 @@ void Reachability::Force(std::optional<NetworkReachability> value) {
 }
 
 NetworkReachability Reachability::FromInterfaces() {
+#ifdef __EMSCRIPTEN__
+    // A page sees no interfaces: the browser's own online flag is the answer there.
+    const bool online = EM_ASM_INT({ return navigator.onLine ? 1 : 0; }) != 0;
+    return online ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#else
     ifaddrs* list = nullptr;
     if (getifaddrs(&list) != 0) return NetworkReachability::NotReachable;
     bool found = false;
@@ -33,6 +42,7 @@ NetworkReachability Reachability::FromInterfaces() {
     freeifaddrs(list);
     // A desktop has no carrier network: any connection is a local one.
     return found ? NetworkReachability::ViaLocalAreaNetwork : NetworkReachability::NotReachable;
+#endif
 }
 
 }  // namespace eng

@@ -9,6 +9,9 @@
 #include "platform/device/Screen.hpp"
 #include "platform/web/BrowserStorage.hpp"
 
+// web/library_deps.js: keeps the helpers SDL's audio needs in the build.
+extern "C" void game_keep_audio_helpers();
+
 namespace eng {
 namespace {
 
@@ -19,6 +22,7 @@ constexpr double kLongestFrameSeconds = 1.0 / 3.0;
 BrowserHost::BrowserHost(WindowOptions options) : window_(std::move(options)) {}
 
 bool BrowserHost::Open() {
+    game_keep_audio_helpers();
     if (!window_.Open()) return false;
     FollowCanvasSize();
     return true;

@@ -11,6 +11,8 @@ public:
     static void Publish(const std::string& json);
     // Tells the page the first frame is on screen (hides the loading message).
     static void FirstFrameShown();
+    // A whole-number parameter of the page's address (?level=3), or `fallback`.
+    static int QueryInt(const char* name, int fallback);
 };
 
 }  // namespace eng
