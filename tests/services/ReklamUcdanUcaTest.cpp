@@ -53,6 +53,8 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
             eng::Ref<content::LevelFlow> flow = eng::FindObjectOfType<content::LevelFlow>();
             ASSERT_TRUE(flow);
             ASSERT_NE(flow->durum(), content::LevelFlow::Durum::Oynaniyor);
+            const bool kazandi = flow->durum() == content::LevelFlow::Durum::Kazandi;
+            const int levelOnce = eng::StoredSettings::Instance().GetInt("Level");
             const int once = kurulum;
             const std::size_t olayOnce = kayit->olaylar.size();
             std::int64_t soruldu = -1;  // the frame the level end asked for an interstitial
@@ -72,6 +74,9 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
                 },
                 60 * 30);
             ASSERT_GT(kurulum, once) << "the next level never loaded";
+            // Taps while the advert played did not end the level again.
+            EXPECT_EQ(eng::StoredSettings::Instance().GetInt("Level"),
+                      levelOnce + (kazandi ? 1 : 0));
             if (level >= 2) {
                 ASSERT_GE(soruldu, 0) << "the level end did not go through the interstitial rule";
                 // One frame to reload, or the advert's length when one was shown.
