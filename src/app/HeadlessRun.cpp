@@ -42,8 +42,8 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         for (int played = 1;; ++played) {
             host.RunUntil([&] { return !bot || bot->finished(); }, limit - host.frames());
             eng::Ref<content::LevelFlow> flow = eng::FindObjectOfType<content::LevelFlow>();
-            if (played >= o.levels || !flow || flow->durum() != content::LevelFlow::Durum::Kazandi ||
-                host.frames() >= limit) {
+            if (played >= o.levels || !flow ||
+                flow->durum() != content::LevelFlow::Durum::Kazandi || host.frames() >= limit) {
                 break;
             }
             // The tap counts once the win has shown for a moment; the reload ends the scene.

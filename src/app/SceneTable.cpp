@@ -1,8 +1,8 @@
 #include "app/SceneTable.hpp"
 
 #include "content/demo/DemoScene.hpp"
-#include "content/scenes/LevelScene.hpp"
 #include "content/effects/EffectsScene.hpp"
+#include "content/scenes/LevelScene.hpp"
 #include "content/scenes/RagdollTestScene.hpp"
 #include "content/scenes/RandomLevelScene.hpp"
 #include "content/scenes/RoofScene.hpp"
@@ -20,8 +20,8 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildLevelScene(); }, true, false},
         {"random-level", "a randomly generated row of buildings",
          [](const Options&) { content::BuildRandomLevelScene(); }, false, false},
-        {"roof", "the playable roof", [](const Options&) { content::BuildRoofScene(); },
-         true, true},
+        {"roof", "the playable roof", [](const Options&) { content::BuildRoofScene(); }, true,
+         true},
         // The window waits for a tap to start; the bot and headless runs set off at once.
         {"stages", "a level of stops across five roofs",
          [](const Options& o) {
