@@ -3,7 +3,7 @@ JOBS ?= $(shell nproc)
 ARGS ?=
 FUZZ_SECONDS ?= 60
 
-.PHONY: play test bench bootstrap release asan clean format web web-serve web-test
+.PHONY: play test bench soak bootstrap release asan clean format web web-serve web-test
 
 bootstrap:
 	@bash scripts/bootstrap
@@ -39,6 +39,10 @@ web-serve: web
 web-test: web
 	cd tests/web && npm ci --no-audit --no-fund --silent
 	node tests/web/browser-test.mjs build/web/site
+
+# 200 levels by the bot in one process: speed, worst frame and memory over a long session.
+soak: release
+	python3 bench/soak.py build/release/rooftop-blade $(or $(LEVELS),200)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

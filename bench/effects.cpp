@@ -36,14 +36,14 @@ Ref<game::HaliYap> BuildCarpet() {
     floor->transform()->SetPosition(Vec3(2.25f, -0.5f, 2.25f));
     floor->AddComponent<eng::BoxCollider>()->SetSize(Vec3(20.0f, 1.0f, 20.0f));
     Ref<SceneObject> maker = SceneObject::Create("HaliYapici");
-    maker->transform()->SetPosition(Vec3(0.0f, 0.055f, 0.0f));
+    maker->transform()->SetPosition(Vec3(0.0f, 0.06f, 0.0f));
     Ref<game::HaliYap> h = maker->AddComponent<game::HaliYap>();
     h->kutuSablon = eng::Prefab("HaliKutusu", [](Ref<SceneObject> box) {
-        box->AddComponent<eng::BoxCollider>()->SetSize(Vec3(0.04f));
+        box->AddComponent<eng::BoxCollider>()->SetSize(Vec3(0.02f));
         box->AddComponent<eng::Body>()->SetMass(0.02f);
     });
-    h->satirlarArasiBosluk = Vec3(0.0f, 0.0f, 0.045f);
-    h->sutunlarArasiBosluk = Vec3(0.045f, 0.0f, 0.0f);
+    h->satirlarArasiBosluk = Vec3(0.0f, 0.0f, 0.11f);
+    h->sutunlarArasiBosluk = Vec3(0.11f, 0.0f, 0.0f);
     h->haliMaterali = std::make_shared<eng::Material>("hali", eng::Color(0.8f, 0.2f, 0.2f, 1.0f));
     return h;
 }

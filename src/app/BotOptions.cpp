@@ -6,6 +6,8 @@ content::AutoplayOptions BotOptions(const Options& o, bool quitWhenDone) {
     content::AutoplayOptions bot;
     bot.maxSwipes = o.autoplay ? -1 : 0;
     bot.quitWhenDone = quitWhenDone;
+    bot.seed = o.seed;
+    bot.passive = !o.autoplay || !o.replay.empty();
     return bot;
 }
 

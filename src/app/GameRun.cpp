@@ -10,6 +10,7 @@
 #include "platform/data/DataFiles.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/math/Random.hpp"
 #include "platform/storage/StoredSettings.hpp"
 
 namespace app {
@@ -35,6 +36,8 @@ int RunGame(const Options& o) {
     }
     if (!problems.empty()) return 1;
 
+    // One seed for every random source: the same seed and inputs give the same run.
+    eng::Random::Shared().Seed(o.seed);
     if (o.level > 0) eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, o.level);
     const SceneEntry& scene = *FindScene(o.scene);  // checked while parsing
     return o.headless ? RunHeadless(o, scene) : RunWindow(o, scene);

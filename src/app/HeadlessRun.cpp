@@ -5,12 +5,15 @@
 
 #include "app/BotOptions.hpp"
 #include "app/RoundTally.hpp"
+#include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
+#include "content/bot/LevelReport.hpp"
 #include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/scene/SceneApi.hpp"
+#include "platform/time/WallClock.hpp"
 
 namespace app {
 namespace {
@@ -18,12 +21,23 @@ namespace {
 constexpr int kOneRoundFrameLimit = 60 * 120;
 constexpr int kDefaultFrames = 600;
 
+// Outside the level scene one round is one bot's game; inside it the bot goes level to level.
+bool InLevelScene() {
+    return static_cast<bool>(eng::FindObjectOfType<content::LevelFlow>());
+}
+
 }  // namespace
 
 int RunHeadless(const Options& o, const SceneEntry& scene) {
     const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
+    // A fixed calendar: the advert cool-down then depends on the run, not on the machine.
+    eng::WallClock::Simulate(eng::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 56));
     ConfigureServices(o, host.engine());
+    const std::unique_ptr<eng::ReplayInput> replay = StartReplay(o, host);
+    const std::unique_ptr<eng::InputRecorder> recorder = StartRecording(o, host.engine());
+    content::LevelReport* report =
+        o.autoplay || replay ? &host.engine().System<content::LevelReport>() : nullptr;
     RoundTally& tally = host.engine().System<RoundTally>();
     const bool rounds = RoundsRepeat(o, scene);
     eng::Ref<content::AutoplayBot> bot;
@@ -35,25 +49,26 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
             if (rounds) content::RoundLoop::Add();
         },
         scene.name);
-    if (o.autoplay && !rounds) {
-        // One round: until the bot is done, or --frames. In the level scene a won level goes
-        // on to the next, as a player's tap would, until --levels have been played.
+    if (replay) {
+        // The recorded run again, frame for frame.
+        const std::int64_t end = replay->recording().endFrame;
+        host.RunFrames(static_cast<int>(end > 0 ? end : replay->recording().frames.size()));
+    } else if (o.autoplay && !rounds) {
+        // Until --levels have ended (won, or lost for good), the bot is done, or --frames.
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
-        for (int played = 1;; ++played) {
-            host.RunUntil([&] { return !bot || bot->finished(); }, limit - host.frames());
-            eng::Ref<content::LevelFlow> flow = eng::FindObjectOfType<content::LevelFlow>();
-            if (played >= o.levels || !flow ||
-                flow->durum() != content::LevelFlow::Durum::Kazandi || host.frames() >= limit) {
-                break;
-            }
-            // The tap counts once the win has shown for a moment; the reload ends the scene.
-            host.RunUntil(
-                [&] {
-                    if (content::LevelFlow* f = flow.get()) f->Dokun();
-                    return !flow;
-                },
-                kDefaultFrames);
-        }
+        auto levelsDone = [&] {
+            if (!report) return false;
+            const std::size_t closed = report->lines().size();
+            const content::AutoplayStats now = content::CurrentAutoplayStats();
+            return closed >= static_cast<std::size_t>(o.levels) ||
+                   (now.state != "playing" && closed + 1 >= static_cast<std::size_t>(o.levels));
+        };
+        host.RunUntil(
+            [&] {
+                const bool botDone = !InLevelScene() && (!bot || bot->finished());
+                return report->stuck() || levelsDone() || botDone;
+            },
+            limit);
     } else {
         host.RunFrames(o.frames > 0 ? o.frames : kDefaultFrames);
     }
@@ -62,8 +77,24 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
     stats.sim_seconds = host.engine().clocks().gameTime;
     stats.wall_seconds =
         std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    std::printf("%s\n", stats.ToJson().c_str());
+    if (!report) {
+        std::printf("%s\n", stats.ToJson().c_str());
+        std::fflush(stdout);
+        return 0;
+    }
+    report->Finish();
+    // The last line: the run's totals and the level summary together.
+    std::string line = stats.ToJson();
+    const std::string summary = report->Summary(stats.wall_seconds);
+    line.pop_back();
+    line.push_back(',');
+    line.append(summary, 1, std::string::npos);
+    std::printf("%s\n", line.c_str());
     std::fflush(stdout);
+    if (report->stuck()) {
+        std::fprintf(stderr, "the game is stuck:\n%s", report->StateDump().c_str());
+        return 3;
+    }
     return 0;
 }
 

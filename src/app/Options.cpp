@@ -8,6 +8,7 @@
 #include "app/SceneTable.hpp"
 #include "content/screens/ScreenPreview.hpp"
 #include "platform/ads/SimulatedAdSettings.hpp"
+#include "platform/input/InputRecording.hpp"
 
 namespace app {
 namespace {
@@ -35,6 +36,10 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--events", o.events,
                    "analytics event log (default: events.jsonl in the "
                    "data folder)");
+    cli.add_option("--seed", o.seed, "seed of every random source (same seed, same run)")
+        ->capture_default_str();
+    cli.add_option("--record", o.record, "write every input of the run to FILE, to replay it");
+    cli.add_option("--replay", o.replay, "play the run recorded in FILE again (headless)");
     cli.add_option("--screen", o.screen,
                    "show one screen for review (with --screenshot): start, win, lose, shop, "
                    "rateus, privacy");
@@ -71,9 +76,29 @@ std::string CheckOptions(const Options& o) {
     } catch (const std::invalid_argument& e) {
         return e.what();
     }
+    if (!o.record.empty() && !o.replay.empty()) return "--record and --replay do not go together";
     if (o.level < 0) return "--level must be 1 or more";
     if (o.levels < 1) return "--levels must be 1 or more";
     return {};
+}
+
+}  // namespace
+
+namespace {
+
+// The arguments without the recording options, as a recording stores them.
+std::vector<std::string> PlainArguments(int argc, const char* const* argv) {
+    std::vector<std::string> args;
+    for (int i = 1; i < argc; ++i) {
+        const std::string a = argv[i];
+        if (a == "--record" || a == "--replay") {
+            ++i;
+            continue;
+        }
+        if (a.rfind("--record=", 0) == 0 || a.rfind("--replay=", 0) == 0) continue;
+        args.push_back(a);
+    }
+    return args;
 }
 
 }  // namespace
@@ -84,12 +109,38 @@ ParsedCommandLine ParseCommandLine(int argc, const char* const* argv) {
     AddOptions(cli, result.options);
     try {
         cli.parse(argc, argv);
+        result.options.arguments = PlainArguments(argc, argv);
+        if (!result.options.replay.empty()) {
+            // A replay runs with the recorded options and seed, headless.
+            const std::string replay = result.options.replay;
+            // Where the replay keeps its files is the replaying command's own business.
+            const Options here = result.options;
+            const eng::InputRecording recording = eng::InputRecording::Load(replay);
+            std::vector<const char*> again{argv[0]};
+            for (const std::string& a : recording.arguments)
+                again.push_back(a.c_str());
+            result.options = Options{};
+            CLI::App recorded{"replay"};
+            AddOptions(recorded, result.options);
+            recorded.parse(static_cast<int>(again.size()), again.data());
+            result.options.arguments = recording.arguments;
+            result.options.seed = recording.seed;
+            result.options.replay = replay;
+            result.options.headless = true;
+            result.options.dataDir = here.dataDir;
+            result.options.events = here.events;
+            result.options.screenshot.clear();
+        }
     } catch (const CLI::ParseError& e) {
         std::ostringstream out;
         std::ostringstream err;
         // Every refused command line ends with the same status; help and version with 0.
         result.exitCode = cli.exit(e, out, err) == 0 ? 0 : 2;
         result.output = out.str() + err.str();
+        return result;
+    } catch (const std::runtime_error& e) {
+        result.exitCode = 2;
+        result.output = std::string(e.what()) + "\n";
         return result;
     }
     if (std::string problem = CheckOptions(result.options); !problem.empty()) {

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/device/Screen.hpp"
 
@@ -26,6 +28,11 @@ struct Options {
     int levels = 1;        // levels the bot plays in a row (level scene)
     std::string dataPath;  // read the data files from this folder instead of the built-in ones
     bool checkData = false;
+    // Reproducible runs.
+    std::uint64_t seed = 1;  // every random source of the game and the simulated adverts
+    std::string record;      // write the run's input here, to replay it
+    std::string replay;      // play a recorded run again (headless)
+    std::vector<std::string> arguments;  // the command line as given, less --record/--replay
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

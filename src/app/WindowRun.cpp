@@ -4,6 +4,7 @@
 
 #include "app/BotOptions.hpp"
 #include "app/RoundTally.hpp"
+#include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/scenes/RoundLoop.hpp"
@@ -28,6 +29,7 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     ConfigureServices(o, host.engine());
     if (!host.Open()) return 1;  // the host has logged why
     RoundTally& tally = host.engine().System<RoundTally>();
+    const std::unique_ptr<eng::InputRecorder> recorder = StartRecording(o, host.engine());
     const bool rounds = RoundsRepeat(o, scene);
     // A screenshot run is for the picture; a played window is heard.
     if (o.screenshot.empty()) {

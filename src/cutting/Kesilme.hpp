@@ -33,15 +33,6 @@ public:
     static constexpr float kParcaOmru = 10.0f;
     static constexpr float kKafaItme = 4000.0f;
     static constexpr float kTekAtmaItme = 100000.0f;
-
-private:
-    static bool BolmeBasarisiz(eng::Ref<eng::Transform> yeniParca);
-    // Cut-face material in slot 1; a piece the slicer marked "degisim" shows M in slot 0.
-    static void RendererGiydir(eng::MeshRenderer& renderer,
-                               const std::shared_ptr<eng::Material>& M);
-    static void KendiMateryaliVeOlu(eng::MeshRenderer& renderer);
-    static void TasiyiciyiSerbestBirak(eng::Transform& tasiyici);
-    static void KonveksCarpistiriciEkle(eng::SceneObject& parca);
 };
 
 }  // namespace game

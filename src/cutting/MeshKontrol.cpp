@@ -11,6 +11,7 @@
 #include "enemies/RagdolKontrol.hpp"
 #include "enemies/VarilBomba.hpp"
 #include "enemies/Zirh.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/math/Plane.hpp"
 #include "platform/math/Ray.hpp"
@@ -62,14 +63,32 @@ eng::Vec3 Ortalama(const ObjeListesi& liste) {
     return toplam / static_cast<float>(liste.size());
 }
 
-// The armour of an armoured part sits two levels below it.
-void ZirhiKir(const eng::Ref<eng::SceneObject>& zirhli) {
-    zirhli->transform()
-        ->GetChild(0)
-        ->GetChild(0)
-        ->gameObject()
-        ->GetComponent<Zirh>()
-        ->ZirhiParcala();
+// The armour of an armoured part sits two levels below it. False when it is not there.
+bool ZirhiKir(const eng::Ref<eng::SceneObject>& zirhli) {
+    const eng::SceneObject* parca = zirhli.get();
+    if (!parca) return false;
+    const eng::Transform* tutucu = parca->transform()->GetChild(0).get();
+    const eng::Transform* yer = tutucu ? tutucu->GetChild(0).get() : nullptr;
+    Zirh* zirh = yer ? yer->object().GetComponent<Zirh>().get() : nullptr;
+    if (!zirh) {
+        eng::Log::Warning("MeshKontrol: armour break skipped on '" + parca->name() +
+                          "': no armour two levels below it");
+        return false;
+    }
+    zirh->ZirhiParcala();
+    return true;
+}
+
+// A body part cut by the katana's stroke; a part the severing cannot read is logged.
+bool Kes3(const eng::Ref<eng::SceneObject>& parca, eng::Vec3 C) {
+    try {
+        return Kesilme::KesmeVoid(KatanaHareket::KatanaHedefKonum, KatanaHareket::KatanaHedefKonum2,
+                                  C, parca);
+    } catch (const eng::MissingReference& e) {
+        eng::Log::Warning("MeshKontrol: cut skipped on '" + (parca ? parca->name() : "?") +
+                          "': " + e.what());
+        return false;
+    }
 }
 
 }  // namespace
@@ -113,43 +132,56 @@ void MeshKontrol::OnDisable() {
     if (IsMarkedForDestroy() || gameObject()->IsMarkedForDestroy()) return;
     try {
         Kes();
-    } catch (const std::exception&) {
+    } catch (const eng::MissingReference& e) {
+        eng::Log::Warning("MeshKontrol: target selection skipped on '" + gameObject()->name() +
+                          "': " + e.what());
     }
     kesilecekObjeler = {};
 }
 
 void MeshKontrol::Kes() {
-    const eng::Vec3 C = KameraKonum();
-
     if (kesilecekObjeler.empty()) {
-        eng::Ref<eng::SceneObject> hedef =
-            !etkilesimObjeler.empty() ? etkilesimObjeler.front() : patlayacakVaril;
-        if (etkilesimObjeler.empty() && !patlayacakVaril) return;
-        KatanaHareket::kt->KilicinHareketineBasla(Konum(hedef), false, kYakinlasma);
+        SadeceEngelAtisi();
         return;
     }
-
+    // In this order: the nearest enemy, what stands in the way, armour first, the leg rule.
     eng::Vec3 A = ElemeYap();
-    engelVarMi = false;
-
-    if (!cokluKesim) {
-        auto engelAra = [&](eng::Vec3 hedef) {
-            const eng::Ray isin(C, hedef - C);
-            for (const eng::RaycastHit& hit : eng::Physics::RaycastAll(isin, glm::length(A - C))) {
-                eng::Ref<eng::SceneObject> o = hit.collider->gameObject();
-                if (o->CompareTag("KesimPaneli") || o->CompareTag("Varil")) {
-                    A = Konum(o);
-                    engelVarMi = true;
-                }
-            }
-        };
-        engelAra(A);
-        for (const eng::Ref<eng::SceneObject>& o : kesilecekObjeler)
-            engelAra(Konum(o));
-    }
-
+    EngelleriAra(A);
     bunlarKesilecek = kesilecekObjeler;
+    ZirhSirasi(A);
+    const eng::Vec3 M = bunlarKesilecek.empty() ? A : Ortalama(bunlarKesilecek);
+    BacakKurali();
+    KatanayiGonder(A, M);
+}
 
+void MeshKontrol::SadeceEngelAtisi() {
+    if (etkilesimObjeler.empty() && !patlayacakVaril) return;
+    const eng::Ref<eng::SceneObject> hedef =
+        !etkilesimObjeler.empty() ? etkilesimObjeler.front() : patlayacakVaril;
+    KatanaHareket::kt->KilicinHareketineBasla(Konum(hedef), false, kYakinlasma);
+}
+
+void MeshKontrol::EngelleriAra(eng::Vec3& A) {
+    engelVarMi = false;
+    if (cokluKesim) return;
+    const eng::Vec3 C = KameraKonum();
+    auto engelAra = [&](eng::Vec3 hedef) {
+        const eng::Ray isin(C, hedef - C);
+        for (const eng::RaycastHit& hit : eng::Physics::RaycastAll(isin, glm::length(A - C))) {
+            eng::Ref<eng::SceneObject> o = hit.collider->gameObject();
+            if (o->CompareTag("KesimPaneli") || o->CompareTag("Varil")) {
+                A = Konum(o);
+                engelVarMi = true;
+            }
+        }
+    };
+    engelAra(A);
+    for (const eng::Ref<eng::SceneObject>& o : kesilecekObjeler)
+        engelAra(Konum(o));
+}
+
+void MeshKontrol::ZirhSirasi(eng::Vec3 A) {
+    const eng::Vec3 C = KameraKonum();
     const eng::Vec3 isinYonu = kamera->ScreenPointToRay(KatanaHareket::ilkKonum).direction;
     const eng::Vec3 K = C + glm::length(A - C) * isinYonu;
 
@@ -159,46 +191,48 @@ void MeshKontrol::Kes() {
             std::any_of(bunlarKesilecek.begin(), bunlarKesilecek.end(),
                         [](const eng::Ref<eng::SceneObject>& o) { return o->CompareTag("Zirh"); });
     }
+    if (!zirhVarMi) return;
 
-    if (zirhVarMi) {
-        std::vector<std::pair<float, eng::Ref<eng::SceneObject>>> sirali;
-        for (const eng::Ref<eng::SceneObject>& o : bunlarKesilecek) {
-            sirali.emplace_back(glm::length(Konum(o) - K), o);
-        }
-        std::stable_sort(sirali.begin(), sirali.end(),
-                         [](const auto& x, const auto& y) { return x.first > y.first; });
-        bunlarKesilecek.clear();
-        for (const auto& s : sirali)
-            bunlarKesilecek.push_back(s.second);
+    // Farthest from the stroke's start first: the armour nearest to it ends the list.
+    std::vector<std::pair<float, eng::Ref<eng::SceneObject>>> sirali;
+    for (const eng::Ref<eng::SceneObject>& o : bunlarKesilecek) {
+        sirali.emplace_back(glm::length(Konum(o) - K), o);
+    }
+    std::stable_sort(sirali.begin(), sirali.end(),
+                     [](const auto& x, const auto& y) { return x.first > y.first; });
+    bunlarKesilecek.clear();
+    for (const auto& s : sirali)
+        bunlarKesilecek.push_back(s.second);
 
-        for (const eng::Ref<eng::SceneObject>& o : bunlarKesilecek) {
-            if (!o->CompareTag("Zirh")) continue;
-            buZirhiParcala = o;
-            bunlarParcalanacak.push_back(o->GetComponentInChildren<Zirh>());
-        }
-
-        if (!Kesilme::tekAtma) {
-            ObjeListesi oncekiler;
-            for (auto it = bunlarKesilecek.rbegin(); it != bunlarKesilecek.rend(); ++it) {
-                if (*it == buZirhiParcala) break;
-                oncekiler.push_back(*it);
-            }
-            bunlarKesilecek = std::move(oncekiler);
-        }
+    for (const eng::Ref<eng::SceneObject>& o : bunlarKesilecek) {
+        if (!o->CompareTag("Zirh")) continue;
+        buZirhiParcala = o;
+        bunlarParcalanacak.push_back(o->GetComponentInChildren<Zirh>());
     }
 
-    const eng::Vec3 M = bunlarKesilecek.empty() ? A : Ortalama(bunlarKesilecek);
+    // Without the single-throw power-up the blade stops at that armour.
+    if (!Kesilme::tekAtma) {
+        ObjeListesi oncekiler;
+        for (auto it = bunlarKesilecek.rbegin(); it != bunlarKesilecek.rend(); ++it) {
+            if (*it == buZirhiParcala) break;
+            oncekiler.push_back(*it);
+        }
+        bunlarKesilecek = std::move(oncekiler);
+    }
+}
 
+void MeshKontrol::BacakKurali() {
     const bool tekParca =
         std::any_of(bunlarKesilecek.begin(), bunlarKesilecek.end(),
                     [](const eng::Ref<eng::SceneObject>& o) { return o->name() == "GovdeVeUzuv"; });
-    if (tekParca) {
-        std::erase_if(bunlarKesilecek, [](const eng::Ref<eng::SceneObject>& o) {
-            return std::find(std::begin(kBacaklar), std::end(kBacaklar), o->name()) !=
-                   std::end(kBacaklar);
-        });
-    }
+    if (!tekParca) return;
+    std::erase_if(bunlarKesilecek, [](const eng::Ref<eng::SceneObject>& o) {
+        return std::find(std::begin(kBacaklar), std::end(kBacaklar), o->name()) !=
+               std::end(kBacaklar);
+    });
+}
 
+void MeshKontrol::KatanayiGonder(eng::Vec3 A, eng::Vec3 M) {
     if (engelVarMi) {
         if (etkilesimObjeler.empty() && !patlayacakVaril) {
             Sifirla();
@@ -298,17 +332,14 @@ void MeshKontrol::KesilmeKonumKontrol(eng::Vec3 kilicKonum) {
             continue;
         }
         silinecek[i] = true;
-        try {
-            if (u.zirhMi) {
-                ZirhiKir(u.urun);
+        if (u.zirhMi) {
+            if (ZirhiKir(u.urun)) {
                 u.urun->SetTag("VucutRigid");
                 zirhVarMi = false;
-            } else {
-                kesildi = true;
-                Kesilme::KesmeVoid(KatanaHareket::KatanaHedefKonum,
-                                   KatanaHareket::KatanaHedefKonum2, KameraKonum(), u.urun);
             }
-        } catch (const std::exception&) {
+        } else {
+            kesildi = true;
+            Kes3(u.urun, KameraKonum());
         }
     }
     std::size_t j = 0;
@@ -324,38 +355,24 @@ void MeshKontrol::ListedekileriKes() {
         const eng::Vec3 C = KameraKonum();
         for (const KesilecekUrun& u : urunler) {
             if (!u.urun) continue;
-            try {
-                if (Kesilme::KesmeVoid(KatanaHareket::KatanaHedefKonum,
-                                       KatanaHareket::KatanaHedefKonum2, C, u.urun)) {
-                    kesildi = true;
-                }
-            } catch (const std::exception&) {
-            }
+            if (Kes3(u.urun, C)) kesildi = true;
         }
-        if (!bunlarKesilecek.empty()) {
-            try {
-                if (kesildi) {
-                    GameControl::gc->RewardWordCagir();
-                } else if (!zirhVarMi) {
-                    GameControl::gc->FailWordCagir();
-                }
-            } catch (const std::exception&) {
+        // The praise or miss word needs the controller; a scene without one shows none.
+        GameControl* gc = GameControl::gc.get();
+        if (!bunlarKesilecek.empty() && gc) {
+            if (kesildi) {
+                gc->RewardWordCagir();
+            } else if (!zirhVarMi) {
+                gc->FailWordCagir();
             }
         }
         if (zirhVarMi) {
             if (Kesilme::tekAtma) {
                 for (const eng::Ref<Zirh>& z : bunlarParcalanacak) {
-                    try {
-                        z->ZirhiParcala();
-                    } catch (const std::exception&) {
-                    }
+                    if (Zirh* zirh = z.get()) zirh->ZirhiParcala();  // one already broken is gone
                 }
-            } else {
-                try {
-                    ZirhiKir(buZirhiParcala);
-                    buZirhiParcala->SetTag("VucutRigid");
-                } catch (const std::exception&) {
-                }
+            } else if (ZirhiKir(buZirhiParcala)) {
+                buZirhiParcala->SetTag("VucutRigid");
             }
             zirhVarMi = false;
         }
@@ -374,26 +391,34 @@ void MeshKontrol::ListedekileriKes() {
     }
     if (kupKes) KupleriKes();
     if (patlat) {
-        try {
-            patlayacakVaril->GetComponent<VarilBomba>()->Patlat();
-        } catch (const std::exception&) {
+        // A barrel that has already blown up and gone explodes no more.
+        if (const eng::SceneObject* varil = patlayacakVaril.get()) {
+            if (VarilBomba* bomba = varil->GetComponent<VarilBomba>().get()) bomba->Patlat();
         }
     }
     Sifirla();
 }
 
 void MeshKontrol::KupleriKes() {
+    const eng::Vec3 C = KameraKonum();
+    const eng::Plane P(KatanaHareket::KatanaHedefKonum, KatanaHareket::KatanaHedefKonum2, C);
     for (const eng::Ref<eng::SceneObject>& o : etkilesimObjeler) {
-        try {
-            const eng::Vec3 C = KameraKonum();
-            const eng::Plane P(KatanaHareket::KatanaHedefKonum, KatanaHareket::KatanaHedefKonum2,
-                               C);
-            eng::Ref<eng::Transform> parca = KesmeAlgoritmalari::KupKes(o, P, kupMaterials);
-            o->GetComponent<eng::Body>()->AddForce(kKutuItme * kamera->transform()->forward());
-            parca->gameObject()->SetTag("KesimPaneli");
-            UzantiMetotlar::AnimasyonEkleveBaslat(parca->gameObject(),
-                                                  GameControl::gc->jellyBlokKlip);
-        } catch (const std::exception&) {
+        // A box already sliced away, or one the slicer cannot read, is passed over.
+        eng::SceneObject* kutu = o.get();
+        if (!kutu || !kutu->GetComponent<eng::MeshFilter>() ||
+            !kutu->GetComponent<eng::MeshRenderer>()) {
+            continue;
+        }
+        const eng::Ref<eng::Transform> parca = KesmeAlgoritmalari::KupKes(o, P, kupMaterials);
+        // The follow-up stops at the first thing missing, as a missed slice has no piece.
+        eng::Body* govde = kutu->GetComponent<eng::Body>().get();
+        if (!govde) continue;
+        govde->AddForce(kKutuItme * kamera->transform()->forward());
+        eng::Transform* yeni = parca.get();
+        if (!yeni) continue;
+        yeni->object().SetTag("KesimPaneli");
+        if (const GameControl* gc = GameControl::gc.get()) {
+            UzantiMetotlar::AnimasyonEkleveBaslat(yeni->gameObject(), gc->jellyBlokKlip);
         }
     }
 }

@@ -57,7 +57,13 @@ public:
     void KupleriKes();
 
 private:
+    // The steps of Kes, in their order.
+    void SadeceEngelAtisi();
     eng::Vec3 ElemeYap();
+    void EngelleriAra(eng::Vec3& A);
+    void ZirhSirasi(eng::Vec3 A);
+    void BacakKurali();
+    void KatanayiGonder(eng::Vec3 A, eng::Vec3 M);
     void KesileceklereListeOlustur();
     void ZirhKontrol();
     void Sifirla();

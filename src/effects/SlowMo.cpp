@@ -11,8 +11,13 @@ void SlowMo::DoSlowmotion() {
 }
 
 void SlowMo::Update() {
+    const float once = eng::Time::timeScale();
+    if (once >= 1.0f) return;
     const float artis = (1.0f / slowdownLength) * eng::Time::unscaledDeltaTime();
-    eng::Time::SetTimeScale(eng::math::Clamp01(eng::Time::timeScale() + artis));
+    eng::Time::SetTimeScale(eng::math::Clamp01(once + artis));
+    // The step length climbs with the scale: left at 0.001 the physics would step twenty times
+    // per frame at normal speed.
+    eng::Time::SetFixedDeltaTime(eng::Time::timeScale() * 0.02f);
 }
 
 }  // namespace game

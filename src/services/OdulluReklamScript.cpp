@@ -10,6 +10,7 @@
 #include "platform/ads/AdSdk.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/time/WallClock.hpp"
 #include "services/AnalitikScript.hpp"
 
 namespace game {
@@ -133,7 +134,7 @@ void OdulluReklamScript::OnRewardedAdReceivedRewardEvent(const std::string&, con
         metot();
     }
     odulAldi = true;
-    GameControl::reklamZamani = std::chrono::system_clock::now();
+    GameControl::reklamZamani = eng::WallClock::Now();
 }
 
 }  // namespace game

@@ -10,6 +10,7 @@
 #include "platform/ads/AdSdk.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/storage/StoredSettings.hpp"
+#include "platform/time/WallClock.hpp"
 #include "services/AnalitikScript.hpp"
 #include "services/OdulluReklamScript.hpp"
 
@@ -79,7 +80,7 @@ void ReklamScript::LoadInterstitial() {
 }
 
 bool ReklamScript::ReklamCoolDownBitti() {
-    const auto gecen = std::chrono::system_clock::now() - GameControl::reklamZamani;
+    const auto gecen = eng::WallClock::Now() - GameControl::reklamZamani;
     return gecen > std::chrono::duration<double>(kCoolDownSaniye);
 }
 
@@ -127,7 +128,7 @@ void ReklamScript::OnInterstitialFailedEvent(const std::string&, int) {
         AnalitikScript::ReklamVeri("video_ads_watch", kInterstitial, kYerlesim, "failed");
         BekleyeniCalistir();
     }
-    GameControl::reklamZamani = std::chrono::system_clock::now();
+    GameControl::reklamZamani = eng::WallClock::Now();
 }
 
 void ReklamScript::InterstitialFailedToDisplayEvent(const std::string&, int) {
@@ -136,7 +137,7 @@ void ReklamScript::InterstitialFailedToDisplayEvent(const std::string&, int) {
         BekleyeniCalistir();
     }
     LoadInterstitial();
-    GameControl::reklamZamani = std::chrono::system_clock::now();
+    GameControl::reklamZamani = eng::WallClock::Now();
 }
 
 void ReklamScript::OnInterstitialDismissedEvent(const std::string&) {
@@ -145,7 +146,7 @@ void ReklamScript::OnInterstitialDismissedEvent(const std::string&) {
         BekleyeniCalistir();
     }
     LoadInterstitial();
-    GameControl::reklamZamani = std::chrono::system_clock::now();
+    GameControl::reklamZamani = eng::WallClock::Now();
 }
 
 void ReklamScript::OnBannerAdLoadedEvent(const std::string&, const eng::AdNotification&) {

@@ -49,13 +49,14 @@ TEST(SlowMo, DropsToTheFactorAndClimbsBackInTwoRealSeconds) {
     EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.001f);
     host.RunSeconds(1.0);
     EXPECT_NEAR(eng::Time::timeScale(), 0.55f, 1e-3f);
+    EXPECT_NEAR(eng::Time::fixedDeltaTime(), 0.011f, 1e-4f);
     host.RunSeconds(0.9);
     EXPECT_LT(eng::Time::timeScale(), 1.0f);
     host.RunSeconds(0.1);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);
+    EXPECT_FLOAT_EQ(eng::Time::fixedDeltaTime(), 0.02f) << "the step length climbs back too";
     host.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(eng::Time::timeScale(), 1.0f);  // held at 1, never above
-    eng::Time::SetFixedDeltaTime(0.02f);
 }
 
 TEST(Slerper, LegsRunOnAnArcBelowTheLineAndAdvance) {

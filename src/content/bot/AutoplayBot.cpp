@@ -208,8 +208,22 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
 
 void AutoplayBot::Update() {
     OlumleriSay();
-    if (bitti_) return;
+    if (bitti_ || options.passive) return;
     const AutoplayStats s = Stats();
+    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
+        flow && s.state != "playing" && BotInput::Get().script().Idle()) {
+        // A level that has ended goes on with a tap, as a player's would: the next level after a
+        // win, the same one again after a loss. The pause lets the result show first.
+        bekle_ -= eng::Time::unscaledDeltaTime();
+        if (bekle_ > -1.0f) return;
+        bekle_ = options.pause;
+        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+        BotInput::Get().script().PressAt(orta);
+        BotInput::Get().script().NextFrame();
+        BotInput::Get().script().ReleaseAt(orta);
+        BotInput::Get().script().NextFrame();
+        return;
+    }
     if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
         if (BotInput::Get().script().Idle() && AtisBitti()) {
             bitti_ = true;

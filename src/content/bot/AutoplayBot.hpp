@@ -19,6 +19,7 @@ struct AutoplayOptions {
     float pause = 0.2f;         // real seconds between a settled throw and the next stroke
     std::uint64_t seed = 1;
     bool quitWhenDone = false;  // ask the application to quit once won, lost or out of swipes
+    bool passive = false;       // keeps the score only: no taps, no swipes (a replay, a player)
 };
 
 // Plays the katana dash like a player: picks the living enemy nearest the camera, projects

@@ -102,9 +102,9 @@ void Courtyard() {
     Solid("Zemin", Vec3(0.0f, -0.25f, 8.0f), Vec3(16.0f, 0.5f, 26.0f),
           Paint("tiles", Color(0.86f, 0.8f, 0.7f, 1.0f)));
     const auto wall = Paint("wall", Color(0.93f, 0.62f, 0.45f, 1.0f));
-    Solid("Duvar", Vec3(-4.2f, 1.5f, 9.0f), Vec3(0.6f, 3.0f, 14.0f), wall);
-    Solid("Duvar", Vec3(4.2f, 1.5f, 9.0f), Vec3(0.6f, 3.0f, 14.0f), wall);
-    Solid("Duvar", Vec3(0.0f, 1.5f, 16.2f), Vec3(9.0f, 3.0f, 0.6f), wall);
+    Solid("Duvar", Vec3(-5.9f, 1.5f, 9.0f), Vec3(0.6f, 3.0f, 16.0f), wall);
+    Solid("Duvar", Vec3(5.9f, 1.5f, 9.0f), Vec3(0.6f, 3.0f, 16.0f), wall);
+    Solid("Duvar", Vec3(0.0f, 1.5f, 17.0f), Vec3(12.4f, 3.0f, 0.6f), wall);
 }
 
 // The box the blade slices, on a pedestal just inside the sword's reach.
@@ -212,7 +212,7 @@ void WaterPool(Vec3 at) {
 
 eng::Prefab CarpetBox() {
     return eng::Prefab("HaliKutusu", [](Ref<SceneObject> box) {
-        box->AddComponent<eng::BoxCollider>()->SetSize(Vec3(0.04f));
+        box->AddComponent<eng::BoxCollider>()->SetSize(Vec3(0.02f));
         Ref<eng::Body> body = box->AddComponent<eng::Body>();
         body->SetMass(0.02f);
         body->SetDrag(0.5f);
@@ -232,17 +232,18 @@ eng::Prefab HeavyBall() {
 
 Ref<game::HaliYap> Carpet(Vec3 corner) {
     Ref<SceneObject> maker = SceneObject::Create("HaliYapici");
-    // A small gap under the boxes: asleep, they touch nothing until something lands on them.
-    maker->transform()->SetPosition(corner + Vec3(0.0f, 0.055f, 0.0f));
+    // Small boxes well apart and a gap under them: they are not even near one another or the
+    // floor, so a ball wakes only the few it lands on, and asleep they cost next to nothing.
+    maker->transform()->SetPosition(corner + Vec3(0.0f, 0.06f, 0.0f));
     Ref<game::HaliYap> h = maker->AddComponent<game::HaliYap>();
     h->kutuSablon = CarpetBox();
-    h->satirlarArasiBosluk = Vec3(0.0f, 0.0f, 0.045f);
-    h->sutunlarArasiBosluk = Vec3(0.045f, 0.0f, 0.0f);
+    h->satirlarArasiBosluk = Vec3(0.0f, 0.0f, 0.11f);
+    h->sutunlarArasiBosluk = Vec3(0.11f, 0.0f, 0.0f);
     h->haliMaterali = Paint("carpet", Color(0.78f, 0.16f, 0.22f, 1.0f));
     Ref<BallDrop> drop = maker->AddComponent<BallDrop>();
     drop->ball = HeavyBall();
-    drop->center = corner + Vec3(2.25f, 0.0f, 2.25f);
-    drop->halfSize = Vec2(1.6f, 1.6f);
+    drop->center = corner + Vec3(5.45f, 0.0f, 5.45f);
+    drop->halfSize = Vec2(3.5f, 3.5f);
     return h;
 }
 
@@ -414,9 +415,10 @@ EffectsScene BuildEffectsScene() {
     cam->fieldOfView = 62.0f;
     cam->backgroundColor = kSky;
     Ref<game::KameraHareket> kh = s.camera->AddComponent<game::KameraHareket>();
+    kh->yeniMekan = false;  // this camera stays where it is: the blade may cut at once
     s.sword = AttachHandSword(s.camera, kh);
 
-    const Vec3 boxAt = kCameraAt + bakis * Vec3(0.1f, -0.5f, 2.0f);
+    const Vec3 boxAt = kCameraAt + bakis * Vec3(0.15f, -0.42f, 1.75f);
     s.pedestal = Pedestal(boxAt);
     Ref<SceneObject> zone =
         Shape("KesimBolgesi", boxAt, MeshShapes::Box(Vec3(0.5f, 0.5f, 0.004f)),
@@ -427,7 +429,7 @@ EffectsScene BuildEffectsScene() {
     s.jelly = JellyBlob(Vec3(-0.9f, 0.7f, 1.4f));
     SpringyStretch(Vec3(0.8f, 1.9f, 1.6f));
     WaterPool(Vec3(0.0f, 0.0f, 4.3f));
-    s.carpet = Carpet(Vec3(-2.25f, 0.0f, 7.6f));
+    s.carpet = Carpet(Vec3(-5.45f, 0.0f, 5.2f));
     s.arc = ArcAndSwords();
     s.panels = DummiesAndNudge();
     s.slowMo = SceneObject::Create("SlowMo")->AddComponent<game::SlowMo>();

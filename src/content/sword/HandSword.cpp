@@ -1,10 +1,12 @@
 #include "content/sword/HandSword.hpp"
 
 #include <memory>
+#include <string>
 
 #include "camera/KameraHareket.hpp"
 #include "content/meshes/MeshShapes.hpp"
 #include "content/rig/CameraRig.hpp"
+#include "content/weapons/WeaponModels.hpp"
 #include "cutting/KesimTrig.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -16,8 +18,10 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "sword/KilicHareket.hpp"
 #include "sword/KilicKontrol.hpp"
+#include "ui/TumSilahlar.hpp"
 
 namespace content {
 namespace {
@@ -28,23 +32,26 @@ using eng::Vec3;
 
 constexpr float kBicakBoyu = 1.05f;
 
-void Parca(const char* ad, Ref<eng::Transform> ust, std::shared_ptr<eng::Mesh> mesh,
-           eng::Color renk, Vec3 yer) {
-    Ref<SceneObject> o = SceneObject::Create(ad, ust);
-    o->transform()->SetLocalPosition(yer);
-    o->AddComponent<eng::MeshFilter>()->SetSharedMesh(std::move(mesh));
-    o->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(
-        std::make_shared<eng::Material>(ad, renk));
+// The weapon in use: the one the shop stored as used (2), the katana until one is chosen.
+game::TumSilahlar KullanilanSilah() {
+    for (int i = 0; i < game::kSilahAdedi; ++i) {
+        const std::string ad(game::kSilahAdlari[static_cast<std::size_t>(i)]);
+        if (eng::StoredSettings::Instance().GetInt(ad) == 2)
+            return static_cast<game::TumSilahlar>(i);
+    }
+    return game::TumSilahlar::Katana;
 }
 
-// The katana along the blade's forward axis, the flat of it in the forward-up plane.
-void KatanaGorunumu(Ref<eng::Transform> bicak) {
-    Parca("Namlu", bicak, MeshShapes::Box(Vec3(0.018f, 0.075f, kBicakBoyu)),
-          eng::Color(0.86f, 0.9f, 0.95f, 1.0f), Vec3(0.0f, 0.0f, 0.14f + kBicakBoyu * 0.5f));
-    Parca("Tsuba", bicak, MeshShapes::Box(Vec3(0.05f, 0.16f, 0.03f)),
-          eng::Color(0.85f, 0.68f, 0.25f, 1.0f), Vec3(0.0f, 0.0f, 0.12f));
-    Parca("Kabza", bicak, MeshShapes::Box(Vec3(0.032f, 0.04f, 0.2f)),
-          eng::Color(0.45f, 0.1f, 0.14f, 1.0f), Vec3(0.0f, 0.0f, 0.0f));
+// The weapon along the blade's forward axis from the grip, the flat of it in the forward-up
+// plane, a little longer than the thrown one so it reads in the hand.
+void SilahGorunumu(Ref<eng::Transform> bicak) {
+    Ref<SceneObject> silah = SceneObject::Create(
+        std::string(game::kSilahAdlari[static_cast<std::size_t>(KullanilanSilah())]), bicak);
+    silah->transform()->SetLocalPosition(Vec3(0.0f, 0.0f, 0.35f));
+    silah->transform()->SetLocalScale(Vec3(1.15f));
+    silah->AddComponent<eng::MeshFilter>()->SetSharedMesh(WeaponModels::Mesh(KullanilanSilah()));
+    silah->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(
+        std::make_shared<eng::Material>("silah", eng::Color(1.0f)));
 }
 
 }  // namespace
@@ -66,7 +73,7 @@ HandSword AttachHandSword(Ref<SceneObject> kamera, Ref<game::KameraHareket> kame
     h.bicak = SceneObject::Create("Bicak", h.kilic->transform());
     h.kesimYonu = SceneObject::Create("KesimYonu", h.kilic->transform());
     h.kesimYonu->transform()->SetLocalPosition(Vec3(0.0f, 0.9f, 0.35f));  // up and in at rest
-    KatanaGorunumu(h.bicak->transform());
+    SilahGorunumu(h.bicak->transform());
 
     Ref<eng::BoxCollider> kutu = h.bicak->AddComponent<eng::BoxCollider>();
     kutu->SetTrigger(true);

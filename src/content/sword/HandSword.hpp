@@ -19,7 +19,7 @@ namespace content {
 //                                  screen's left, y into the screen and z up the screen
 //     [0] "Bicak"                  the blade: trigger box on a kinematic body, KesimTrig,
 //                                  KilicHareket turning it towards the marker
-//       "Namlu" "Tsuba" "Kabza"    blade, guard and handle meshes of the katana in use
+//       [weapon name]              the model of the weapon in use (the katana by default)
 //     [1] "KesimYonu"              the cut-direction marker
 //
 // The blade points along the drag on screen, leaning into the scene, so its plane holds the

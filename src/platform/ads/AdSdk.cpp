@@ -104,6 +104,9 @@ void AdSdk::DeliverNotifications() {
 }
 
 void AdSdk::Deliver(const AdNotification& notification) {
+    if (notification.event == AdEvent::Displayed && notification.format != AdFormat::Banner) {
+        ++shown_;
+    }
     bool delivered = false;
     // Copy: a handler may register handlers or reload the scene.
     const std::vector<Registration> now = handlers_;

@@ -39,6 +39,8 @@ public:
     const std::string& sdkKey() const { return sdkKey_; }
     void InitializeSdk();
     bool initialized() const { return initialized_; }
+    // Full-screen adverts displayed so far (interstitial and rewarded).
+    int shownCount() const { return shown_; }
 
     void SetHasUserConsent(bool consent);
     bool hasUserConsent() const { return consent_; }
@@ -84,6 +86,7 @@ private:
     std::vector<InitRegistration> initHandlers_;
     std::string sdkKey_;
     bool initialized_ = false;
+    int shown_ = 0;
     bool consent_ = false;
 };
 

@@ -20,7 +20,7 @@ int HeadlessHost::LoadScene(std::function<void()> build, const std::string& name
 }
 
 void HeadlessHost::Step() {
-    engine_->RunFrame(frameSeconds_);
+    engine_->RunFrame(frameTimes_ ? frameTimes_(frames_ + 1) : frameSeconds_);
     ++frames_;
 }
 

@@ -19,6 +19,10 @@ public:
     ScriptedInput& input() { return input_; }
     double frameSeconds() const { return frameSeconds_; }
     void SetFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+    // Frame lengths from elsewhere (a replay): called with the number of the frame about to run.
+    void SetFrameTimes(std::function<double(std::int64_t)> frameTimes) {
+        frameTimes_ = std::move(frameTimes);
+    }
 
     // Registers a scene and loads it now (index of the registered scene).
     int LoadScene(std::function<void()> build, const std::string& name = "test");
@@ -33,6 +37,7 @@ public:
 
 private:
     double frameSeconds_;
+    std::function<double(std::int64_t)> frameTimes_;
     ScriptedInput input_;
     std::unique_ptr<Engine> engine_;
     std::int64_t frames_ = 0;

@@ -367,6 +367,7 @@ void Engine::RunFrame(double realFrameSeconds) {
     input_.BeginFrame();
     if (inputSource_) inputSource_->Poll(input_);
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
+    if (inputObserver_) inputObserver_(input_, realFrameSeconds);
     // (2) SDK notifications
     ForEachSystem([](EngineSystem& s) { s.DeliverNotifications(); });
     // (3) clocks

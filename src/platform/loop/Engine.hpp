@@ -63,6 +63,11 @@ public:
     InputState& input() { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     void SetInputSource(InputSource* source) { inputSource_ = source; }
+    // Sees the input each frame acts on (after every source and system has added to it) and the
+    // frame's real length: what a recording needs to play the frame again.
+    void SetInputObserver(std::function<void(const InputState&, double)> observer) {
+        inputObserver_ = std::move(observer);
+    }
 
     // Systems are made on first use and live as long as the engine.
     template <class T>
@@ -118,6 +123,7 @@ private:
     Clocks clocks_;
     InputState input_;
     InputSource* inputSource_ = nullptr;  // not owned: the host owns its source
+    std::function<void(const InputState&, double)> inputObserver_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
     std::vector<SceneEntry> scenes_;

@@ -348,6 +348,26 @@ void StoredSettings::DeleteAll() {
     reported_.clear();
 }
 
+std::vector<std::pair<std::string, int>> StoredSettings::Entries() {
+    std::lock_guard lock(mutex_);
+    std::vector<std::pair<std::string, int>> entries;
+    if (!select_) return entries;
+    SqliteStatement all;
+    if (all.Prepare(connection_.Handle(), "SELECT key FROM settings ORDER BY key") != SQLITE_OK) {
+        Log::Error("Stored settings: cannot list the keys: " + connection_.ErrorMessage());
+        return entries;
+    }
+    std::vector<std::string> keys;
+    while (all.Step() == SQLITE_ROW)
+        keys.emplace_back(all.ColumnText(0));
+    all.Finalize();
+    // Each read goes through the checked path: wrong types and out-of-range values stay out.
+    for (const std::string& key : keys) {
+        if (std::optional<int> value = ReadLocked(key)) entries.emplace_back(key, *value);
+    }
+    return entries;
+}
+
 std::filesystem::path StoredSettings::Path() const {
     std::lock_guard lock(mutex_);
     return path_;

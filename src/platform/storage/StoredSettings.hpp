@@ -7,6 +7,7 @@
 #include <string>
 #include <unordered_set>
 #include <utility>
+#include <vector>
 
 #include "platform/storage/SqliteConnection.hpp"
 #include "platform/storage/SqliteStatement.hpp"
@@ -43,6 +44,8 @@ public:
     bool HasKey(const std::string& key);
     void DeleteKey(const std::string& key);
     void DeleteAll();
+    // Every key with a usable value, sorted by key (a snapshot for a recording to start from).
+    std::vector<std::pair<std::string, int>> Entries();
 
     // The file in use; empty while the store is in memory (asked for, or as a fallback).
     std::filesystem::path Path() const;

@@ -10,6 +10,7 @@
 #include "content/scenes/RoofScene.hpp"
 #include "content/sword/HandSword.hpp"
 #include "cutting/KesimTrig.hpp"
+#include "enemies/VarilBomba.hpp"
 #include "enemies/Zirh.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/log/Log.hpp"
@@ -195,6 +196,22 @@ TEST(KesimTrig, ArmouredPartIsShatteredRetaggedAndSeveredInOneStep) {
     EXPECT_TRUE(zirh->IsMarkedForDestroy());
     EXPECT_EQ(KesmeAlgoritmalari::kesmeIslemiAdedi, once + 1);
     EXPECT_EQ(govde->name(), "KesilmisParca");  // the upper body flies off
+}
+
+TEST(KesimTrig, ABarrelInTheBladeExplodesOnlyWhileArmed) {
+    BicakSahnesi b;
+    const Ref<SceneObject> varil = SceneObject::Create("varil");
+    varil->SetTag("Varil");
+    varil->transform()->SetPosition(b.BicakOrtasi() + Vec3(0.0f, 0.0f, 5.0f));
+    const Ref<eng::Collider> kutu = varil->AddComponent<eng::BoxCollider>();
+    const Ref<game::VarilBomba> bomba = varil->AddComponent<game::VarilBomba>();
+    b.kt().OnTriggerStay(kutu);  // finger up: nothing
+    EXPECT_FALSE(bomba->patladi);
+    b.Bas();
+    b.host.RunFrames(1);
+    b.kt().OnTriggerStay(kutu);
+    EXPECT_TRUE(bomba->patladi);
+    EXPECT_TRUE(varil->IsMarkedForDestroy());
 }
 
 TEST(KesimTrig, BodyCutWithoutABladeIsLoggedAndSkipped) {

@@ -351,6 +351,20 @@ TEST_F(KesilmeTest, LimbCutShortensTheLimbAndTheStumpCanBeCutAgain) {
     EXPECT_EQ(SayilanDusman(), 0);
 }
 
+// Without the game controller there is no wobble clip: the cut still severs, and says which
+// step it skipped.
+TEST_F(KesilmeTest, MissingWobbleClipIsLoggedAndTheCutGoesOn) {
+    eng::Destroy(eng::FindObject("GameControl"));
+    host.RunFrames(1);
+    Ref<Transform> kol = Bul("GovdeVeUzuv/UstGovde/LeftShoulder/LeftArm");
+    Ref<Transform> onKol = kol->GetChild(1);
+    eng::Log::ClearCaptured();
+    ASSERT_TRUE(Kes(kol->gameObject(), DuzlemKur(MeshMerkezi(kol->GetChild(0)), Vec3(0, 1, 0))));
+    EXPECT_TRUE(eng::Log::Contains("Kesilme: wobble skipped on 'KesilmisParca'"));
+    EXPECT_EQ(onKol->gameObject()->name(), "KesilmisParca");
+    EXPECT_TRUE(onKol->GetComponent<game::RenkSoluk>());
+}
+
 TEST_F(KesilmeTest, SingleThrowMakesALimbCutFatal) {
     Kesilme::tekAtma = true;
     Ref<Transform> bacak = Bul("LeftUpLeg");

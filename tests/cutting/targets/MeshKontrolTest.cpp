@@ -13,6 +13,7 @@
 #include "enemies/RagdolKontrol.hpp"
 #include "enemies/VarilBomba.hpp"
 #include "enemies/Zirh.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/math/Plane.hpp"
 
@@ -61,8 +62,10 @@ TEST(HedefToplama, OnlyWhileTheWedgeIsOnAndByTag) {
     EXPECT_TRUE(MeshKontrol::patlayacakVaril == varil);
 
     // Off again: the fixture body part hangs under no enemy, so the selection gives up
-    // without a throw and the collected list is dropped.
+    // without a throw, says so, and the collected list is dropped.
+    eng::Log::ClearCaptured();
     f.SecimBekle();
+    EXPECT_TRUE(eng::Log::Contains("MeshKontrol: target selection skipped on 'KesimKamasi'"));
     EXPECT_TRUE(f.mk().kesilecekObjeler.empty());
     f.host.RunFrames(5);
     EXPECT_FALSE(f.kt().hareket);
