@@ -17,8 +17,9 @@
 namespace {
 
 // The bot plays ten levels of the game with adverts that never come (every load fails) and with
-// adverts that take 10 s to load. A level end goes on at once unless an interstitial is on
-// screen, and then no longer than that advert plays.
+// adverts that take 10 s to load; it taps on at each level end as a player would, also while an
+// advert plays. A level end goes on at once unless an interstitial is on screen, and then no
+// longer than that advert plays.
 TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
     struct Durum {
         const char* ayar;
@@ -49,11 +50,17 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
         int gosterilen = 0;
         for (int level = 1; level <= 10; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
-            ASSERT_TRUE(host.RunUntil([&] { return !bot || bot->finished(); }, 60 * 120));
-            eng::Ref<content::LevelFlow> flow = eng::FindObjectOfType<content::LevelFlow>();
-            ASSERT_TRUE(flow);
-            ASSERT_NE(flow->durum(), content::LevelFlow::Durum::Oynaniyor);
-            const bool kazandi = flow->durum() == content::LevelFlow::Durum::Kazandi;
+            using Akis = content::LevelFlow::Durum;
+            eng::Ref<content::LevelFlow> flow;
+            ASSERT_TRUE(host.RunUntil(
+                [&] {
+                    flow = eng::FindObjectOfType<content::LevelFlow>();
+                    return flow && flow->durum() != Akis::Bekliyor &&
+                           flow->durum() != Akis::Oynaniyor;
+                },
+                60 * 120))
+                << "the level never ended";
+            const bool kazandi = flow->durum() == Akis::Kazandi;
             const int levelOnce = eng::StoredSettings::Instance().GetInt("Level");
             const int once = kurulum;
             const std::size_t olayOnce = kayit->olaylar.size();
@@ -64,7 +71,6 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
                     // A player's level lasts longer than the cool-down (failed loads restart
                     // it too); the bot's headless ones do not.
                     if (soruldu < 0) game::GameControl::reklamZamani = {};
-                    if (content::LevelFlow* f = flow.get()) f->Dokun();
                     for (std::size_t i = olayOnce; soruldu < 0 && i < kayit->olaylar.size(); ++i) {
                         if (kayit->olaylar[i].name == "video_ads_available")
                             soruldu = host.frames();
