@@ -3,6 +3,7 @@
 #include "content/screens/ScreenClips.hpp"
 #include "content/screens/ScreenKit.hpp"
 #include "content/screens/ScreenParts.hpp"
+#include "content/services/RewardedIndicator.hpp"
 #include "effects/YildizEfekt.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/device/Screen.hpp"
@@ -196,6 +197,7 @@ void BuildWinScreen(ScreenBuild& b) {
     pulse->SetClip(pulse->GetClip("ZonklayaYazi"));
     pulse->playAutomatically = true;
     ui.getItObje = getIt.obje;
+    AddRewardedIndicator(getIt.obje);  // greyed while no rewarded advert is ready
 
     Ref<eng::RectTransform> loseIt = Box("LoseIt", b.root, kBottom, Vec2(0.5f, 0.0f),
                                          Vec2(0.0f, b.safeBottom + 230.0f), Vec2(460.0f, 110.0f));
