@@ -104,9 +104,11 @@ private:
         ayar.earningsSeconds = 1.0f;
         ayar.barFillSeconds = 2.0f;
         screens_ = content::BuildScreens(ayar);
-        // No reward bar unless a test brings its own products.
-        screens_.ui->barUrunList.clear();
-        if (ek_) ek_(screens_);
+        // A test's own set-up brings its own reward-bar products (or none).
+        if (ek_) {
+            screens_.ui->barUrunList.clear();
+            ek_(screens_);
+        }
     }
 
     Ek ek_;
