@@ -3,12 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
+#include "camera/BakmaKodu.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
 #include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "enemies/VarilBomba.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
@@ -19,6 +21,7 @@
 #include "platform/time/Time.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "sword/KilicKontrol.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace content {
@@ -55,7 +58,8 @@ eng::Transform* Kemik(SceneObject& dusman, const char* ad) {
 }  // namespace
 
 void AutoplayBot::Start() {
-    random_.Seed(options.seed);
+    // Each level its own choices, the same ones for the same seed.
+    random_.Seed(options.seed * 1000003ULL + static_cast<std::uint64_t>(game::UIKontrol::Level()));
     duvarBaslangic_ = std::chrono::steady_clock::now();
     ilkKare_ = eng::Time::frameCount();
     oyunBaslangic_ = eng::Time::time();
@@ -122,16 +126,25 @@ bool AutoplayBot::AtisBitti() const {
     return kama == nullptr || !kama->activeSelf();
 }
 
+// In front of the camera and on the screen: a player cannot swipe at what is behind them.
+static bool Gorunur(const eng::Camera& kamera, Vec3 p) {
+    const Vec3 e = kamera.WorldToScreenPoint(p);
+    return e.z > 0.0f && e.x >= 0.0f && e.y >= 0.0f &&
+           e.x <= static_cast<float>(eng::Screen::width()) &&
+           e.y <= static_cast<float>(eng::Screen::height());
+}
+
 Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
     Ref<eng::Camera> kamera = eng::Camera::main();
     if (!kamera) return nullptr;
     const Vec3 c = kamera->transform()->position();
     Ref<SceneObject> enIyi;
     float enIyiUzaklik = 1e30f;
-    for (const Ref<SceneObject>& o : gorulen_) {
+    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+        Ref<SceneObject> o = rk->gameObject();
         if (!Yasiyor(o)) continue;
         const Vec3 p = o->transform()->position();
-        if (kamera->WorldToScreenPoint(p).z <= 0.0f) continue;
+        if (!Gorunur(*kamera, p)) continue;
         const float d = glm::length(p - c);
         if (d < enIyiUzaklik) {
             enIyiUzaklik = d;
@@ -139,6 +152,36 @@ Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
         }
     }
     return enIyi;
+}
+
+Ref<SceneObject> AutoplayBot::Hedef() const {
+    // The aim turns to the gang's nearest enemy first; the stroke goes where the camera looks.
+    if (game::BakmaKodu* bakma = game::BakmaKodu::bakma.get()) {
+        Ref<SceneObject> t = bakma->m_Target;
+        Ref<eng::Camera> kamera = eng::Camera::main();
+        if (Yasiyor(t) && kamera && Gorunur(*kamera, t->transform()->position())) return t;
+    }
+    return EnYakinDusman();
+}
+
+Ref<SceneObject> AutoplayBot::Varil() const {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return nullptr;
+    for (const Ref<game::VarilBomba>& v : eng::FindObjectsOfType<game::VarilBomba>()) {
+        if (v->patladi || !v->gameObject()->activeInHierarchy()) continue;
+        const Vec3 p = v->transform()->position();
+        if (!Gorunur(*kamera, p)) continue;
+        int yakin = 0;
+        for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+            if (Yasiyor(rk->gameObject()) &&
+                glm::length(rk->transform()->position() - p) < v->etkiCapi * 0.8f) {
+                ++yakin;
+            }
+        }
+        // One enemy is as quick to cut directly; a barrel pays off with two or more around it.
+        if (yakin >= 2) return v->gameObject();
+    }
+    return nullptr;
 }
 
 bool AutoplayBot::OnerilenCizgi(Vec2& a, Vec2& b) {
@@ -192,11 +235,25 @@ bool AutoplayBot::Cizgi(SceneObject& dusman, Parca parca, Vec2& a, Vec2& b) {
     return true;
 }
 
+bool AutoplayBot::VarilCizgisi(SceneObject& varil, Vec2& a, Vec2& b) {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return false;
+    const Vec3 e = kamera->WorldToScreenPoint(varil.transform()->position());
+    if (e.z <= 0.0f) return false;
+    const Vec2 m(e.x, e.y);
+    const float yari = options.swipePixels * 0.5f;
+    a = m - Vec2(yari, 0.0f);
+    b = m + Vec2(yari, 0.0f);
+    return true;
+}
+
 void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
     eng::ScriptedInput& s = BotInput::Get().script();
     s.PressAt(a);
     s.NextFrame();
-    const int n = std::max(1, options.heldFrames);
+    // The hand-held sword follows the finger: a slower drag sweeps it through the target.
+    const bool elKilici = static_cast<bool>(eng::FindObjectOfType<game::KilicKontrol>());
+    const int n = std::max(1, elKilici ? std::max(options.heldFrames, 12) : options.heldFrames);
     for (int i = 1; i <= n; ++i) {
         s.MoveTo(eng::math::Lerp(Vec3(a, 0.0f), Vec3(b, 0.0f), static_cast<float>(i) / n));
         s.NextFrame();
@@ -206,55 +263,60 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
     ++swipes_;
 }
 
+bool AutoplayBot::AraAkis(const AutoplayStats& s) {
+    LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
+    if (flow == nullptr) return false;
+    if (flow->durum() == LevelFlow::Durum::Oynaniyor && s.state == "playing") return false;
+    // Waiting, won or lost: a tap anywhere goes on, as a player's would. The pause lets the
+    // result show first.
+    bekle_ -= eng::Time::unscaledDeltaTime();
+    if (bekle_ > (s.state == "playing" ? 0.0f : -1.0f)) return true;
+    bekle_ = options.pause;
+    const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+    BotInput::Get().script().PressAt(orta);
+    BotInput::Get().script().NextFrame();
+    BotInput::Get().script().ReleaseAt(orta);
+    BotInput::Get().script().NextFrame();
+    return true;
+}
+
 void AutoplayBot::Update() {
     OlumleriSay();
     if (bitti_ || options.passive) return;
+    const bool bosta = BotInput::Get().script().Idle();
+    if (bosta && EkranlariOyna()) return;
     const AutoplayStats s = Stats();
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
-        flow && s.state != "playing" && BotInput::Get().script().Idle()) {
-        // A level that has ended goes on with a tap, as a player's would: the next level after a
-        // win, the same one again after a loss. The pause lets the result show first.
-        bekle_ -= eng::Time::unscaledDeltaTime();
-        if (bekle_ > -1.0f) return;
-        bekle_ = options.pause;
-        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-        BotInput::Get().script().PressAt(orta);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(orta);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
-    if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
-        if (BotInput::Get().script().Idle() && AtisBitti()) {
+    const bool seviyeSahnesi = static_cast<bool>(eng::FindObjectOfType<LevelFlow>());
+    if (!seviyeSahnesi &&
+        (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes))) {
+        if (bosta && AtisBitti()) {
             bitti_ = true;
             if (options.quitWhenDone) eng::Application::Quit();
         }
         return;
     }
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
-        flow && flow->durum() == LevelFlow::Durum::Bekliyor && BotInput::Get().script().Idle()) {
-        // A tap in the middle of the screen starts the level.
-        const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
-        BotInput::Get().script().PressAt(orta);
-        BotInput::Get().script().NextFrame();
-        BotInput::Get().script().ReleaseAt(orta);
-        BotInput::Get().script().NextFrame();
-        return;
-    }
-    if (!game::UIKontrol::basladi || !AtisBitti()) {
+    if (!bosta) return;
+    if (!EkranVar() && AraAkis(s)) return;
+    if (s.state != "playing" || !game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;
     }
+    if (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes) return;
     bekle_ -= eng::Time::unscaledDeltaTime();
     if (bekle_ > 0.0f) return;
 
-    Ref<SceneObject> hedef = EnYakinDusman();
-    if (!hedef) return;
-    // Mostly heads, now and then the torso or a limb.
-    static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
-    const Parca parca = kSira[swipes_ % 4];
     Vec2 a, b;
-    if (!Cizgi(*hedef, parca, a, b) && !Cizgi(*hedef, Parca::Govde, a, b)) return;
+    bool cizildi = false;
+    if (Ref<SceneObject> varil = Varil()) cizildi = VarilCizgisi(*varil, a, b);
+    if (!cizildi) {
+        Ref<SceneObject> hedef = Hedef();
+        if (!hedef) return;
+        // Mostly necks, now and then the torso or a limb.
+        static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
+        const Parca parca = kSira[swipes_ % 4];
+        cizildi = Cizgi(*hedef, parca, a, b) || Cizgi(*hedef, Parca::Govde, a, b);
+    }
+    if (!cizildi) return;
     Kaydir(a, b);
     bekle_ = options.pause;
 }
