@@ -15,7 +15,6 @@ namespace {
 using eng::Ref;
 using eng::SceneObject;
 
-constexpr float kVazgecmeSuresi = 3.0f;  // real seconds to wait for "no thanks" to show
 constexpr int kMagazaDokunusSiniri = 12;
 
 bool Acik(const Ref<SceneObject>& o) {
@@ -99,11 +98,13 @@ bool AutoplayBot::EkranlariOyna() {
     const Ref<eng::Button> hayir = ScreenButton::On(ui->noThanksObje);
     if (ScreenButton::Tappable(devamEt) || ScreenButton::Tappable(hayir)) {
         if (kayipKarari_ < 0) kayipKarari_ = random_.Range(0, 2);
-        if (kayipKarari_ == 1 && Dokun(devamEt) != Dokunus::Yok) return true;
-        if (Dokun(hayir) != Dokunus::Yok) return true;
-        // "No thanks" has not shown up: after a while take the advert rather than wait forever.
-        if (Dokun(devamEt) == Dokunus::Bekliyor && butonSuresi_ < kVazgecmeSuresi) return true;
-        if (ScreenButton::Tap(devamEt)) bekleyenButon_ = {};
+        if (kayipKarari_ == 1) {
+            // One try at the advert: when no reward comes (no advert to show) the bot declines.
+            if (Dokun(devamEt) == Dokunus::Dokundu) kayipKarari_ = 0;
+            return true;
+        }
+        // Declined: "no thanks" once it shows; else the offer runs out into the retry button.
+        Dokun(hayir);
         return true;
     }
     if (Dokun(ScreenButton::On(ui->retryButon)) != Dokunus::Yok) return true;

@@ -4,6 +4,7 @@
 
 #include "content/bot/BotInput.hpp"
 #include "platform/device/Screen.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/RectTransform.hpp"
@@ -58,6 +59,7 @@ bool ScreenButton::Tap(const eng::Ref<eng::Button>& button) {
     s.NextFrame();
     s.ReleaseAt(at);
     s.NextFrame();
+    eng::Log::Info("bot: taps '" + button->gameObject()->name() + "'");
     return true;
 }
 
