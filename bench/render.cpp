@@ -3,8 +3,6 @@
 // spends per frame outside the GL driver (walking, culling, sorting, strips, interface layout).
 #include <benchmark/benchmark.h>
 
-#include <GLES3/gl3.h>
-
 #include <chrono>
 #include <memory>
 
@@ -37,8 +35,8 @@ void Report(benchmark::State& state, const eng::RenderStats& stats, double colle
     state.counters["glCalls_us"] = submit / static_cast<double>(frames);
 }
 
-// Whole frames through the GL ES backend, finished (glFinish) so the software rasteriser's work
-// is inside the measured time.
+// Whole frames through the GL ES backend, finished (the backend waits for the GPU) so the software
+// rasteriser's work is inside the measured time.
 void BM_DemoCrowdFramesGles(benchmark::State& state) {
     eng::WindowOptions options;
     options.offscreen = true;
@@ -56,7 +54,8 @@ void BM_DemoCrowdFramesGles(benchmark::State& state) {
     std::int64_t frames = 0;
     for (auto _ : state) {
         host.Step(kFrame);
-        glFinish();
+        if (eng::RenderBackend* backend = eng::RenderSystem::Current().backend())
+            backend->WaitUntilDrawn();
         collect += stats.collectMicros;
         submit += stats.submitMicros;
         ++frames;
@@ -73,7 +72,7 @@ class DiscardBackend final : public eng::RenderBackend {
 public:
     void Render(const eng::FrameDrawList&, eng::RenderStats&) override {}
     bool ReadPixels(int&, int&, std::vector<std::uint8_t>&) override { return false; }
-    bool usesGl() const override { return false; }  // the interface lays out but issues no GL
+    bool drawsPictures() const override { return false; }  // the interface lays out only
 };
 
 void BM_DemoCrowdFrameCpuOutsideDriver(benchmark::State& state) {

@@ -3,16 +3,27 @@
 //                    mesh or object is made).
 //   Kes/<tris>:      the whole operation: split, caps, two meshes with normals, the new object,
 //                    material copy; the cut piece is destroyed again outside the timing.
-// Counter ns_per_tri: nanoseconds per input triangle.
+//   SplitCapShuffled/<tris>: SplitCap on the same sphere with its triangles in random order.
+//   WholeCut/<tris>: everything a cut of a loose box costs before the next frame: split, caps,
+//                    both meshes with normals, both convex colliders and bodies, the first
+//                    physics step with them, and the CPU side of uploading both meshes.
+// Counters ns_per_tri: nanoseconds per input triangle; us_per_cut: microseconds per cut.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
+#include <ctime>
 #include <cmath>
 #include <memory>
+#include <numeric>
+#include <random>
 #include <vector>
 
 #include "content/meshes/MeshShapes.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/physics/MeshCollider.hpp"
+#include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/GpuMeshData.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
 #include "platform/render/MeshFilter.hpp"
@@ -44,17 +55,24 @@ eng::Plane Tilted(int i) {
     return eng::Plane(normals[i % 4], Vec3(0.0f));
 }
 
-// Times the body with a steady clock (the benchmarks use manual time, so setup between timed
-// parts stays out) and reports nanoseconds per input triangle.
+// The thread's own CPU time: on a loaded machine, time spent waiting for the core is not the
+// cut's.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// Times the body on the thread's CPU clock (the benchmarks use manual time, so setup between
+// timed parts stays out) and reports nanoseconds per input triangle.
 class Timer {
 public:
     explicit Timer(benchmark::State& state) : state_(state) {}
     template <class F>
     void Time(F&& body) {
-        const auto start = std::chrono::steady_clock::now();
+        const double start = ThreadSeconds();
         body();
-        const auto end = std::chrono::steady_clock::now();
-        const double ns = std::chrono::duration<double, std::nano>(end - start).count();
+        const double ns = (ThreadSeconds() - start) * 1e9;
         total_ += ns;
         state_.SetIterationTime(ns * 1e-9);
     }
@@ -62,6 +80,7 @@ public:
         state_.counters["tris"] = triangles;
         const double runs = static_cast<double>(state_.iterations());
         state_.counters["ns_per_tri"] = runs > 0 ? total_ / (runs * triangles) : 0.0;
+        state_.counters["us_per_cut"] = runs > 0 ? total_ * 1e-3 / runs : 0.0;
     }
 
 private:
@@ -69,9 +88,23 @@ private:
     double total_ = 0.0;
 };
 
-void SplitCap(benchmark::State& state) {
-    auto mesh = SphereOf(static_cast<int>(state.range(0)));
-    const int triangles = mesh->indexCount() / 3;
+// The same sphere with its triangles in random order (each keeps its own corner order).
+std::shared_ptr<eng::Mesh> Shuffled(const eng::Mesh& mesh) {
+    const std::vector<int> tris = mesh.GetTriangles(0);
+    std::vector<int> order(tris.size() / 3);
+    std::iota(order.begin(), order.end(), 0);
+    std::shuffle(order.begin(), order.end(), std::mt19937(7));
+    std::vector<int> shuffled;
+    shuffled.reserve(tris.size());
+    for (int t : order)
+        shuffled.insert(shuffled.end(), tris.begin() + 3 * t, tris.begin() + 3 * t + 3);
+    auto out = std::make_shared<eng::Mesh>(mesh);
+    out->SetTriangles(std::move(shuffled), 0);
+    return out;
+}
+
+void TimeSplitCap(benchmark::State& state, const eng::Mesh& mesh) {
+    const int triangles = mesh.indexCount() / 3;
     game::KesimTamponu buffers;
     Timer timer(state);
     int i = 0;
@@ -79,13 +112,21 @@ void SplitCap(benchmark::State& state) {
         const eng::Plane plane = Tilted(i++);
         timer.Time([&] {
             const bool divided =
-                game::KesmeAlgoritmalari::BolVeKapat(buffers, *mesh, Vec3(1.0f), plane);
+                game::KesmeAlgoritmalari::BolVeKapat(buffers, mesh, Vec3(1.0f), plane);
             benchmark::DoNotOptimize(divided);
             benchmark::DoNotOptimize(buffers.sagTarafUcgenleri.data());
             benchmark::ClobberMemory();
         });
     }
     timer.Report(triangles);
+}
+
+void SplitCap(benchmark::State& state) {
+    TimeSplitCap(state, *SphereOf(static_cast<int>(state.range(0))));
+}
+
+void SplitCapShuffled(benchmark::State& state) {
+    TimeSplitCap(state, *Shuffled(*SphereOf(static_cast<int>(state.range(0)))));
 }
 
 void Kes(benchmark::State& state) {
@@ -113,8 +154,65 @@ void Kes(benchmark::State& state) {
     timer.Report(triangles);
 }
 
+// A loose box as the levels have them (body, convex collider) made of the sphere.
+eng::Ref<eng::SceneObject> LooseSphere(const std::shared_ptr<eng::Mesh>& mesh,
+                                       const std::shared_ptr<eng::Material>& material) {
+    auto o = eng::SceneObject::Create("Kutu");
+    o->transform()->SetPosition(Vec3(0.0f, 2.0f, 0.0f));
+    o->AddComponent<eng::MeshFilter>()->SetSharedMesh(mesh);
+    o->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(material);
+    o->AddComponent<eng::MeshCollider>()->SetConvex(true);
+    o->AddComponent<eng::Body>();
+    return o;
+}
+
+void WholeCut(benchmark::State& state) {
+    eng::HeadlessHost host;
+    host.LoadScene([] {
+        auto camera = eng::SceneObject::Create("Main Camera");
+        camera->SetTag(eng::Camera::kMainCameraTag);
+        camera->transform()->SetPosition(Vec3(0.0f, 2.0f, -10.0f));
+        camera->AddComponent<eng::Camera>();
+    });
+    auto mesh = SphereOf(static_cast<int>(state.range(0)));
+    const int triangles = mesh->indexCount() / 3;
+    auto material = std::make_shared<eng::Material>("Dis", eng::Color(0.5f, 0.5f, 0.5f, 1.0f));
+    const std::vector<std::shared_ptr<eng::Material>> materials{
+        material, std::make_shared<eng::Material>("Ic")};
+    eng::PhysicsWorld& world = eng::PhysicsWorld::Get();
+    eng::GpuMeshData upload;
+    Timer timer(state);
+    int i = 0;
+    for (auto _ : state) {
+        auto target = LooseSphere(mesh, material);
+        world.PhysicsStep(0.02f);  // in the world, as it is when the blade reaches it
+        const eng::Plane plane(Tilted(i++).normal, target->transform()->position());
+        eng::Ref<eng::Transform> piece;
+        timer.Time([&] {
+            piece = game::KesmeAlgoritmalari::KupKes(target, plane, materials);
+            world.PhysicsStep(0.02f);
+            upload.Build(*target->GetComponent<eng::MeshFilter>()->sharedMesh());
+            benchmark::DoNotOptimize(upload.vertices().data());
+            upload.Build(*piece->GetComponent<eng::MeshFilter>()->sharedMesh());
+            benchmark::DoNotOptimize(upload.vertices().data());
+        });
+        eng::Destroy(piece->gameObject());
+        eng::Destroy(target);
+        eng::Engine::Current().DestroyMarkedNow();
+        world.Flush();
+    }
+    timer.Report(triangles);
+}
+
 }  // namespace
 
+BENCHMARK(SplitCapShuffled)
+    ->Arg(20000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(WholeCut)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(
+    benchmark::kMicrosecond);
 BENCHMARK(SplitCap)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(Kes)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);

@@ -9,8 +9,8 @@
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/bot/LevelReport.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/RoundLoop.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/time/WallClock.hpp"
@@ -23,7 +23,7 @@ constexpr int kDefaultFrames = 600;
 
 // Outside the level scene one round is one bot's game; inside it the bot goes level to level.
 bool InLevelScene() {
-    return static_cast<bool>(eng::FindObjectOfType<content::LevelFlow>());
+    return static_cast<bool>(game::LevelGosterge::lg);
 }
 
 }  // namespace
@@ -56,13 +56,7 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
     } else if (o.autoplay && !rounds) {
         // Until --levels have ended (won, or lost for good), the bot is done, or --frames.
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
-        auto levelsDone = [&] {
-            if (!report) return false;
-            const std::size_t closed = report->lines().size();
-            const content::AutoplayStats now = content::CurrentAutoplayStats();
-            return closed >= static_cast<std::size_t>(o.levels) ||
-                   (now.state != "playing" && closed + 1 >= static_cast<std::size_t>(o.levels));
-        };
+        auto levelsDone = [&] { return report && report->levelsEnded() >= o.levels; };
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());

@@ -7,6 +7,7 @@
 #include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
+#include "content/bot/LevelReport.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "content/sound/GameSounds.hpp"
 #include "platform/app/UrlOpener.hpp"
@@ -31,6 +32,12 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     RoundTally& tally = host.engine().System<RoundTally>();
     const std::unique_ptr<eng::InputRecorder> recorder = StartRecording(o, host.engine());
     const bool rounds = RoundsRepeat(o, scene);
+    // The bot in a window plays --levels levels of the level scene, then the window closes.
+    content::LevelReport* report = nullptr;
+    if (o.autoplay && !rounds) {
+        report = &host.engine().System<content::LevelReport>();
+        report->quitAfterLevels = o.levels;
+    }
     // A screenshot run is for the picture; a played window is heard.
     if (o.screenshot.empty()) {
         eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
@@ -46,6 +53,7 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
         },
         scene.name);
     const int rc = host.Run();
+    if (report) report->Finish();
     if (o.autoplay) {
         content::AutoplayStats stats = tally.Total();
         stats.frames = host.frames();

@@ -45,6 +45,8 @@ void CamJumpKontrol::Start() {
 }
 
 void CamJumpKontrol::CamYeniPosGecDirekt() {
+    // Past the finish nothing moves on, whichever component asks.
+    if (sonPosaGecildi) return;
     // A stop that has gone from the level is stepped over, so the run can still reach the end.
     while (sira + 1 < durakSayisi() && !Durak(sira + 1)) {
         eng::Log::Warning("CamJumpKontrol: stop " + std::to_string(sira + 1) +

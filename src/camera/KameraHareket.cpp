@@ -102,7 +102,12 @@ void KameraHareket::EnYakinKontrol() {
     if (yakindakiler->empty()) {
         if (jump != nullptr && jump->kameraHareketEdiyor) {
             if (CamJumpKontrol* k = kontrol.get()) {
-                k->DusmanlarBitti();
+                // One clearing, one advance: the stage controller may have moved on from this
+                // stage in the same step already.
+                const eng::Transform* simdiki = jump->ikincilPos.get();
+                if (!merkez || (simdiki != nullptr && simdiki->gameObject() == merkez)) {
+                    k->DusmanlarBitti();
+                }
                 // Already past the next stage: that one is skipped too.
                 if (eng::Transform* sonraki = jump->ikincilPos.get();
                     sonraki != nullptr && transform()->position().z > sonraki->position().z) {

@@ -13,11 +13,13 @@
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "sword/KilicKontrol.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace game {
@@ -104,9 +106,13 @@ void CamOlumTrig::OnTriggerStay(eng::Ref<eng::Collider> other) {
     carpanAdam = other->gameObject();
 }
 
-void CamOlumTrig::KiliciAyarla(bool /*acik*/) {
-    // The hand-held sword sits on the main camera's first child; the rigs built so far carry
-    // none, so there is nothing to switch.
+void CamOlumTrig::KiliciAyarla(bool acik) {
+    // The hand-held sword sits on the main camera's first child; a rig may carry none.
+    eng::Ref<eng::Camera> kamera = eng::Camera::main();
+    eng::Ref<eng::Transform> ilk =
+        kamera ? kamera->transform()->GetChild(0) : eng::Ref<eng::Transform>{};
+    if (!ilk) return;
+    if (eng::Ref<KilicKontrol> kilic = ilk->GetComponent<KilicKontrol>()) kilic->SetEnabled(acik);
 }
 
 void CamOlumTrig::KalkanFirlat(eng::Vec3 dusman) {

@@ -57,16 +57,15 @@ void BolumUretim::BolumKur(int level) {
 }
 
 void BolumUretim::BaslangicBinasiUret() {
-    eng::Ref<eng::SceneObject> bina =
-        UzantiMetotlar::ObjeUret(baslangicBinasiSablon,
-                                 eng::Vec3(0.0f, 0.0f, static_cast<float>(binalarArasiMesafe / 2)),
-                                 0.0f, transform());
+    eng::Ref<eng::SceneObject> bina = UzantiMetotlar::ObjeUret(
+        baslangicBinasiSablon, eng::Vec3(0.0f, 0.0f, static_cast<float>(binalarArasiMesafe / 2)),
+        0.0f, transform());
     DuraklariEkle(bina, true);
 }
 
 void BolumUretim::BitisBinasiUret(float z) {
-    eng::Ref<eng::SceneObject> bina = UzantiMetotlar::ObjeUret(
-        bitisBinasiSablon, eng::Vec3(0.0f, 0.0f, z), 0.0f, transform());
+    eng::Ref<eng::SceneObject> bina =
+        UzantiMetotlar::ObjeUret(bitisBinasiSablon, eng::Vec3(0.0f, 0.0f, z), 0.0f, transform());
     DuraklariEkle(bina, true);
 }
 

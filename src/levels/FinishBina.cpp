@@ -10,8 +10,10 @@
 #include "platform/anim/Animation.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/physics/Collider.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/ParticleEffect.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "sword/KilicKontrol.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace game {
@@ -116,6 +118,14 @@ void FinishBina::Finish() {
         }
     }
     RehineSalici();
+    // The hand-held sword, where the scene has one, rides on the main camera's first child.
+    if (eng::Ref<eng::Camera> kamera = eng::Camera::main()) {
+        if (eng::Ref<eng::Transform> ilk = kamera->transform()->GetChild(0)) {
+            if (eng::Ref<KilicKontrol> kilic = ilk->gameObject()->GetComponent<KilicKontrol>()) {
+                kilic->SetEnabled(false);
+            }
+        }
+    }
 }
 
 void FinishBina::RehineSalici() {

@@ -6,8 +6,8 @@
 #include "platform/log/Log.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/ui/GridLayout.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Image.hpp"
+#include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/UIKontrol.hpp"
 
@@ -22,11 +22,15 @@ void LevelGosterge::Awake() {
     if (kayit.HasKey(Anahtarlar::Level)) {
         mevcutLevel = kayit.GetInt(Anahtarlar::Level);
     } else {
+        // A first-run value never replaces one that is stored (coins kept when "Level" is lost).
+        auto ilkDeger = [&kayit](const char* anahtar, int deger) {
+            if (!kayit.HasKey(anahtar)) kayit.SetInt(anahtar, deger);
+        };
         kayit.SetInt(Anahtarlar::Level, Anahtarlar::ilkLevel);
         mevcutLevel = Anahtarlar::ilkLevel;
-        kayit.SetInt(Anahtarlar::Para, Anahtarlar::ilkPara);
-        kayit.SetInt(Anahtarlar::rateUs, Anahtarlar::ilkRateUs);
-        kayit.SetInt(Anahtarlar::Count, Anahtarlar::ilkCount);
+        ilkDeger(Anahtarlar::Para, Anahtarlar::ilkPara);
+        ilkDeger(Anahtarlar::rateUs, Anahtarlar::ilkRateUs);
+        ilkDeger(Anahtarlar::Count, Anahtarlar::ilkCount);
         ilkOturum = true;
     }
     UIKontrol::ilkOturum = ilkOturum;
@@ -74,7 +78,8 @@ void LevelGosterge::AsamaUret(int asamaAdet) {
     eng::Ref<eng::RectTransform> kutu = asamaKonteyner->GetComponent<eng::RectTransform>();
     eng::Ref<eng::GridLayout> izgara = asamaKonteyner->GetComponent<eng::GridLayout>();
     if (!kutu || !izgara) {
-        eng::Log::Warning("LevelGosterge: AsamaUret skipped: the container has no rectangle or grid");
+        eng::Log::Warning(
+            "LevelGosterge: AsamaUret skipped: the container has no rectangle or grid");
         return;
     }
     gostergeGenislik = kutu->sizeDelta().x;
@@ -82,7 +87,8 @@ void LevelGosterge::AsamaUret(int asamaAdet) {
         gostergeGenislik - izgara->spacing.x * static_cast<float>(asamaAdet + 1);
     asamaGenislik = gostergeIslenmisGenislik / static_cast<float>(asamaAdet);
     for (int i = 1; i <= asamaAdet; ++i) {
-        eng::Ref<eng::SceneObject> asama = eng::Instantiate(asamaOrnek, asamaKonteyner->transform());
+        eng::Ref<eng::SceneObject> asama =
+            eng::Instantiate(asamaOrnek, asamaKonteyner->transform());
         if (eng::Ref<eng::Image> resim = asama->GetComponent<eng::Image>()) {
             resim->color = varsayilanRenk;
         }

@@ -20,7 +20,7 @@ public:
     int mevcutDusmanAdet = 0;
     int gecilmisAsamaAdet = 0;
     eng::Ref<eng::Text> mevcutLevelText;
-    eng::Ref<eng::SceneObject> asamaBar;  // its image's fill shows the progress
+    eng::Ref<eng::SceneObject> asamaBar;        // its image's fill shows the progress
     eng::Prefab asamaOrnek;                     // one bar segment: an image
     eng::Ref<eng::SceneObject> asamaKonteyner;  // a rectangle with a grid layout
     eng::Color varsayilanRenk{1.0f};

@@ -44,10 +44,11 @@ bool LevelKontrolcu::DusmanYerlestir(eng::Ref<eng::SceneObject> bina) {
     }
     const int dx = r.Range(-4, 5);
     const int dz = r.Range(-4, 0);
-    eng::Ref<eng::SceneObject> dusman = eng::Instantiate(
-        dusmanSablon,
-        yer->transform()->position() + eng::Vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)),
-        eng::math::Euler(0.0f, 180.0f, 0.0f));
+    eng::Ref<eng::SceneObject> dusman =
+        eng::Instantiate(dusmanSablon,
+                         yer->transform()->position() +
+                             eng::Vec3(static_cast<float>(dx), 0.0f, static_cast<float>(dz)),
+                         eng::math::Euler(0.0f, 180.0f, 0.0f));
     dusman->transform()->SetParent(bina->transform());
     dusman->transform()->LookAt(durak->transformRef());
     dusmanAdet += 1;
@@ -70,11 +71,11 @@ void LevelKontrolcu::BolumUret() {
         const int dy = r.Range(-20, 100);
         const int dx = r.Range(0, 2) != 0 ? r.Range(-60, -30) : r.Range(30, 60);
         const eng::Prefab& sablon = binaSablonList[static_cast<std::size_t>(b)];
-        eng::Ref<eng::SceneObject> bina = eng::Instantiate(
-            sablon,
-            eng::Vec3(m.x + static_cast<float>(dx), m.y + static_cast<float>(dy),
-                      z0 + adim * static_cast<float>(n + 1) * 12.0f),
-            eng::math::Euler(-90.0f, 90.0f, 0.0f), transform());
+        eng::Ref<eng::SceneObject> bina =
+            eng::Instantiate(sablon,
+                             eng::Vec3(m.x + static_cast<float>(dx), m.y + static_cast<float>(dy),
+                                       z0 + adim * static_cast<float>(n + 1) * 12.0f),
+                             eng::math::Euler(-90.0f, 90.0f, 0.0f), transform());
         bina->SetName(sablon.name() + std::to_string(n));
         camPosList.push_back(Cocuk(bina->transformRef(), 0));
         const int k = r.Range(1, 4);

@@ -242,20 +242,27 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
     if (n < 6 || n % 2 != 0 || izdusum.size() != n) return false;
 
     // Segment ends by exact position (both triangles on an edge make the same cut point).
+    // Kept between cappings: slots of earlier ones are told apart by their stamp.
     std::vector<HalkaGozu>& tablo = tampon.halkaTablosu;
-    std::size_t boyut = 16;
+    std::size_t boyut = std::max<std::size_t>(tablo.size(), 16);
     while (boyut < 2 * n)
         boyut *= 2;
-    tablo.assign(boyut, HalkaGozu{});
+    if (boyut != tablo.size() || ++tampon.halkaDamgasi == 0) {
+        tablo.assign(boyut, HalkaGozu{});
+        tampon.halkaDamgasi = 1;
+    }
+    const std::uint32_t damga = tampon.halkaDamgasi;
     auto goz = [&](eng::Vec3 p) -> HalkaGozu& {
         const std::uint32_t x = Bitler(p.x), y = Bitler(p.y), z = Bitler(p.z);
-        std::uint64_t h = (x * 0x9E3779B1ull) ^ (y * 0x85EBCA77ull) ^ (z * 0xC2B2AE3Dull);
-        h ^= h >> 29;
+        std::uint64_t h = (std::uint64_t(x) << 32 | y) ^ (std::uint64_t(z) * 0x9E3779B97F4A7C15ull);
+        h ^= h >> 33;
+        h *= 0xFF51AFD7ED558CCDull;
+        h ^= h >> 33;
         for (std::size_t i = static_cast<std::size_t>(h) & (boyut - 1);;
              i = (i + 1) & (boyut - 1)) {
             HalkaGozu& g = tablo[i];
-            if (!g.dolu) {
-                g.x = x, g.y = y, g.z = z, g.dolu = true;
+            if (g.damga != damga) {
+                g = HalkaGozu{x, y, z, damga};
                 return g;
             }
             if (g.x == x && g.y == y && g.z == z) return g;
@@ -279,7 +286,7 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
     // A segment and one back between exactly the same two points: their surface edges meet each
     // other, so both leave the ring.
     for (HalkaGozu& g : tablo) {
-        if (g.sayi != 4) continue;
+        if (g.damga != damga || g.sayi != 4) continue;
         for (int i = 0; i < 4 && g.sayi == 4; ++i) {
             for (int j = i + 1; j < 4; ++j) {
                 const int a = g.uclar[i], b = g.uclar[j];
@@ -300,6 +307,7 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
     std::size_t parcalar = 0;
     int bas = -1;
     for (const HalkaGozu& g : tablo) {
+        if (g.damga != damga) continue;
         int baslar[2], sonlar[2], b = 0, e = 0;
         for (int i = 0; i < g.sayi; ++i) {
             const int r = g.uclar[i];
@@ -337,7 +345,7 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
     for (int halkalar = etiketle(); halkalar > 1; halkalar = etiketle()) {
         bool birlesti = false;
         for (const HalkaGozu& g : tablo) {
-            if (g.sayi != 4) continue;
+            if (g.damga != damga || g.sayi != 4) continue;
             int e[2], k = 0;
             for (int i = 0; i < 4; ++i)
                 if (g.uclar[i] & 1) e[k++] = g.uclar[i];

@@ -19,7 +19,7 @@ struct AciAnahtari {
 // and the cut points found there (two on a simple ring, four where it touches itself).
 struct HalkaGozu {
     std::uint32_t x = 0, y = 0, z = 0;
-    bool dolu = false;
+    std::uint32_t damga = 0;  // the capping that filled it; older slots count as empty
     int sayi = 0;
     int uclar[4] = {-1, -1, -1, -1};
 };
@@ -32,9 +32,10 @@ struct KapakTamponu {
     std::vector<SiralamasiKolayN2> kabuk;    // the rim: hull corners and the points on its edges
     std::vector<AciAnahtari> anahtarlar;     // sort keys
     std::vector<HalkaGozu> halkaTablosu;     // segment ends by position
-    std::vector<int> halkaSonraki;           // per segment end, the segment that follows
-    std::vector<int> halkaNo;                // per segment start, the ring it is on
-    std::vector<int> cokgenKoseleri;         // the fan's corners, positions in the cut-point list
+    std::uint32_t halkaDamgasi = 0;
+    std::vector<int> halkaSonraki;    // per segment end, the segment that follows
+    std::vector<int> halkaNo;         // per segment start, the ring it is on
+    std::vector<int> cokgenKoseleri;  // the fan's corners, positions in the cut-point list
 };
 
 }  // namespace game

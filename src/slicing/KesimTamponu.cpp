@@ -16,8 +16,11 @@ void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount) {
     karisik.reserve(indexCount / 3 + 1);
     araKapakKayit.clear();
     araKapakKayit.reserve(vertexCount);
+    kesimNoktalari.clear();
+    solYuzeyNoktaSayisi = sagYuzeyNoktaSayisi = 0;
     kapak.pozUcgenler.clear();
     kapak.negUcgenler.clear();
+    kapakTamponu.cokgenKoseleri.clear();
 }
 
 }  // namespace game

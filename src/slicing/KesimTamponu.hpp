@@ -61,6 +61,18 @@ public:
     IndisListesi sagTarafUcgenleri;
     std::vector<KaydiKolayNokta> araKapakKayit;  // cut points, two per crossing triangle
 
+    // Where each crossing triangle's two cut points went on each side (e1 on the edge ap1 to the
+    // lone corner, e2 on ap2's), for carrying the source's normals to them.
+    struct KesimNoktalari {
+        int ap1, ap2, yalniz;
+        int kalabalik1, kalabalik2;  // e1, e2 in the pair's side
+        int tenha1, tenha2;          // e1, e2 in the lone corner's side
+        bool ciftPozitif;
+    };
+    std::vector<KesimNoktalari> kesimNoktalari;
+    std::size_t solYuzeyNoktaSayisi = 0;  // vertices before the cap's
+    std::size_t sagYuzeyNoktaSayisi = 0;
+
     KapakUcgenCifti kapak;
     KapakTamponu kapakTamponu;
 };

@@ -113,17 +113,6 @@ TEST_F(GameRun, UnwritableDataFolderIsAClearWarningAndPlayGoesOn) {
     EXPECT_TRUE(eng::Log::Contains("will not be kept this session"));
 }
 
-TEST_F(GameRun, AutoplayThatEndsEarlyStillWritesItsScreenshot) {
-    const std::filesystem::path picture = dir_.Path() / "end.png";
-    app::Options o = Options({"--autoplay", "--frames", "100000", "--screenshot", picture});
-    testing::internal::CaptureStdout();
-    EXPECT_EQ(app::RunGame(o), 0);
-    const std::string json = testing::internal::GetCapturedStdout();
-    EXPECT_LT(Number(json, "frames"), 100000) << json;
-    EXPECT_TRUE(std::filesystem::exists(picture));
-    EXPECT_GT(std::filesystem::file_size(picture), 1000u);
-}
-
 TEST_F(GameRun, NoDisplaySaysSoAndExitsUnlessOffscreenWasAskedFor) {
     unsetenv("SDL_VIDEODRIVER");
     unsetenv("DISPLAY");

@@ -79,6 +79,43 @@ TEST(BakmaKodu, ForgetsADeadTargetAfterATenthAndTakesTheNextNearest) {
     EXPECT_LT(eng::math::Angle(k.kamera->transform()->forward(), eng::kForward), 1.0f);
 }
 
+TEST(BakmaKodu, ABlastOverridesEverythingAndTheShieldHoldsStill) {
+    Kamera k;
+    Ref<SceneObject> kalkan = SceneObject::Create("Kalkan", k.kamera->transform());
+    k.bakma->kalkan = kalkan;
+    Ref<SceneObject> hedef = k.Nokta({5.0f, 0.0f, 5.0f});
+    *k.bakma->targetList = {hedef};
+    k.bakma->EnYakinKontrol();
+    k.host.RunSeconds(2.0);
+    // With a target the shield turns toward it too.
+    const Vec3 yon = glm::normalize(Vec3(5.0f, 0.0f, 5.0f) - k.kamera->transform()->position());
+    EXPECT_LT(eng::math::Angle(kalkan->transform()->forward(), yon), 2.0f);
+
+    // Not turned by the aim: it keeps its pose on the camera.
+    const eng::Quat kalkanAci = kalkan->transform()->localRotation();
+    k.bakma->kameraHareketEdiyor = true;
+    k.bakma->SetBakilacakKonum({0.0f, 0.0f, 10.0f});
+    EXPECT_EQ(k.bakma->bakilacakKonum(), Vec3(0.0f));
+    k.bakma->VarileBak({-6.0f, 0.0f, 0.0f});
+    k.host.RunSeconds(2.0);
+    EXPECT_LT(eng::math::Angle(k.kamera->transform()->forward(), -eng::kRight), 2.0f);
+    EXPECT_LT(eng::math::Angle(kalkan->transform()->localRotation(), kalkanAci), 0.5f);
+}
+
+TEST(BakmaKodu, ThePeriodicSearchRetargetsWithoutWaking) {
+    Kamera k;
+    Ref<SceneObject> dusman =
+        eng::Instantiate(content::EnemyPrefab(), Vec3(0.0f, 1.0f, 3.0f), eng::kIdentity);
+    Ref<SceneObject> uzak = k.Nokta({0.0f, 0.0f, 9.0f});
+    *k.bakma->targetList = {uzak};
+    k.bakma->EnYakinKontrol();
+    k.host.RunFrames(1);
+    k.bakma->targetList->push_back(dusman);
+    k.host.RunSeconds(1.1);  // one period
+    EXPECT_EQ(k.bakma->m_Target, dusman);
+    EXPECT_FALSE(dusman->GetComponent<game::RagdolKontrol>()->hareket);
+}
+
 TEST(CamJump, ApproachesTheStopAndCountsAsArrivedWithinThreeUnits) {
     Kamera k;
     Ref<SceneObject> durak = k.Nokta({0.0f, 0.0f, 20.0f});

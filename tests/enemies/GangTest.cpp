@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "EnemyScene.hpp"
 #include "enemies/DusmanCetesi.hpp"
 
@@ -53,6 +55,38 @@ TEST(Gang, RemovingSomeoneNotListedOnlyWaits) {
     gang->StartSequence(gang->AdamKaldir(eng::SceneObject::Create("yabanci")));
     s.host.RunSeconds(0.3);
     EXPECT_EQ(gang->dusmanlar->size(), 1u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Gang, TheDeadLeaveTheListAfterAShortWaitOfGameTimeTheLastLater) {
+    for (const float scale : {1.0f, 0.5f}) {
+        EnemyScene s({eng::Vec3(-2.0f, 0.0f, 4.0f), eng::Vec3(2.0f, 0.0f, 4.0f)});
+        eng::Ref<DusmanCetesi> gang =
+            eng::SceneObject::Create("Durak")->AddComponent<DusmanCetesi>();
+        gang->dusmanlar->assign(s.enemies.begin(), s.enemies.end());
+        s.host.RunFrames(1);
+        eng::Time::SetTimeScale(scale);
+        eng::Time::SetFixedDeltaTime(0.02f * scale);
+        // Game seconds until the enemy has left the list, measured frame by frame.
+        auto Bekle = [&](std::size_t i) {
+            const double bas = s.host.engine().clocks().gameTime;
+            s.Rk(i)->DusmanOlum(false);
+            s.host.RunUntil(
+                [&] {
+                    return std::find(gang->dusmanlar->begin(), gang->dusmanlar->end(),
+                                     s.enemies[i]) == gang->dusmanlar->end();
+                },
+                120);
+            return s.host.engine().clocks().gameTime - bas;
+        };
+        const double frame = s.host.frameSeconds() * scale;
+        EXPECT_NEAR(Bekle(0), DusmanCetesi::kAdamBekleme, frame + 1e-6) << scale;
+        EXPECT_NEAR(Bekle(1), DusmanCetesi::kSonAdamBekleme, frame + 1e-6) << scale;
+        EXPECT_TRUE(gang->dusmanlar->empty());
+    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "levels/OwnStore.hpp"
+
 #include <string>
 #include <vector>
 
@@ -38,6 +40,7 @@ eng::Prefab Template(const std::string& name, int enemies) {
 }
 
 struct Level {
+    levels_test::OwnStore store;
     eng::HeadlessHost host{1.0 / 60.0};
     Ref<BolumUretim> builder;
 
@@ -55,7 +58,8 @@ struct Level {
             builder->baslangicBinasiSablon = Template("Start", 50);
             builder->bitisBinasiSablon = Template("Finish", 60);
             builder->birinciBolumBinasi = Template("Tutorial", 7);
-            const game::BolumIndisSeti all[] = {{0, 0, 0}, {1, 2, 3}, {4, 4, 4}, {5, 6, 7}, {9, 9, 9}};
+            const game::BolumIndisSeti all[] = {
+                {0, 0, 0}, {1, 2, 3}, {4, 4, 4}, {5, 6, 7}, {9, 9, 9}};
             builder->bolumIndisSetleri.assign(std::begin(all), std::end(all));
         });
         host.RunFrames(1);

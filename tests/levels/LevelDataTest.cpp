@@ -20,7 +20,8 @@ using content::LevelSetupData;
 // The shipped files, copied into a folder where one of them can be broken.
 class EditableData {
 public:
-    EditableData() : dir_(fs::temp_directory_path() / ("level-data-" + std::to_string(::getpid()))) {
+    EditableData()
+        : dir_(fs::temp_directory_path() / ("level-data-" + std::to_string(::getpid()))) {
         fs::remove_all(dir_);
         for (const std::string& name : eng::DataFiles::Names()) {
             const fs::path path = dir_ / name;
@@ -83,13 +84,15 @@ TEST(LevelData, ShippedDataHoldsTheLevelsTheGameNeeds) {
             gangSizes.insert(g.enemies.size());
             barrels += g.barrel ? 1 : 0;
             hostages += g.hostage ? 1 : 0;
-            for (const content::EnemyData& e : g.enemies) armoured += e.armour.head > 0 ? 1 : 0;
+            for (const content::EnemyData& e : g.enemies)
+                armoured += e.armour.head > 0 ? 1 : 0;
         }
         for (const content::PartData& p : b.parts) {
             props += (p.kind == "crate" || p.kind == "panel") ? 1 : 0;
             if (p.kind == "roof") roofHeights.insert(static_cast<int>(p.at.y));
         }
-        for (std::size_t i = 0; i + 1 < b.stops.size(); ++i) innerJumps += b.stops[i].jumpPad;
+        for (std::size_t i = 0; i + 1 < b.stops.size(); ++i)
+            innerJumps += b.stops[i].jumpPad;
     }
     EXPECT_EQ(gangSizes, (std::set<std::size_t>{1, 2, 3, 4, 5, 6}));
     EXPECT_GT(barrels, 4);
@@ -105,7 +108,8 @@ TEST(LevelData, IndexSetsGrowHarderFromLevelFiveOn) {
     // Enemies of a set, taking each index from the list left by the earlier buildings.
     auto enemies = [&](const game::BolumIndisSeti& s) {
         std::vector<int> left;
-        for (const content::BuildingData& b : d.templates) left.push_back(b.EnemyCount());
+        for (const content::BuildingData& b : d.templates)
+            left.push_back(b.EnemyCount());
         int total = 0;
         for (int i : {s.ilkBinaIndis, s.ikinciBinaIndis, s.ucuncuBinaIndis}) {
             total += left[static_cast<std::size_t>(i)];
@@ -123,7 +127,8 @@ TEST(LevelData, IndexSetsGrowHarderFromLevelFiveOn) {
         int sum = 0;
         const std::size_t from = 4 + q * (n - 4) / 4;
         const std::size_t to = 4 + (q + 1) * (n - 4) / 4;
-        for (std::size_t i = from; i < to; ++i) sum += enemies(d.indexSets[i]);
+        for (std::size_t i = from; i < to; ++i)
+            sum += enemies(d.indexSets[i]);
         const int average = sum / static_cast<int>(to - from);
         EXPECT_GE(average, previousQuarter) << "quarter " << q;
         previousQuarter = average;
@@ -138,8 +143,10 @@ TEST(LevelData, ABrokenFileNamesTheFileAndTheField) {
         const char* message;
     };
     const Case cases[] = {
-        {"levels/levels.json", "\"spacing\": 80,", "\"spacing\": 80,,", "levels/levels.json: not valid JSON"},
-        {"levels/levels.json", "\"spacing\"", "\"spacnig\"", "levels/levels.json: /spacnig: unknown key"},
+        {"levels/levels.json", "\"spacing\": 80,", "\"spacing\": 80,,",
+         "levels/levels.json: not valid JSON"},
+        {"levels/levels.json", "\"spacing\"", "\"spacnig\"",
+         "levels/levels.json: /spacnig: unknown key"},
         {"levels/levels.json", "[8, 3, 12]", "[8, 3, 18]",
          "levels/levels.json: /indexSets/4/2: expected a whole number from 0 to 17"},
         {"levels/levels.json", "\"start\": \"start\"", "\"start\": \"nowhere\"",

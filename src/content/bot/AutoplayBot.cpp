@@ -11,6 +11,7 @@
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
 #include "enemies/VarilBomba.hpp"
+#include "levels/FinishBina.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
@@ -103,9 +104,11 @@ AutoplayStats AutoplayBot::Stats() const {
     }
     if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
     // In the level scene the level is won once the win shows at the finish.
-    if (LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get()) {
-        if (flow->durum() == LevelFlow::Durum::Kazandi) s.state = "won";
-        if (flow->durum() == LevelFlow::Durum::Kaybetti) s.state = "lost";
+    if (game::FinishBina* fb = game::FinishBina::fb.get()) {
+        if (fb->rehinelerSerbest) s.state = "won";
+        if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum && olum->oldu) {
+            s.state = "lost";
+        }
         return s;
     }
     if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum != nullptr && olum->oldu) {
@@ -286,7 +289,7 @@ void AutoplayBot::Update() {
     const bool bosta = BotInput::Get().script().Idle();
     if (bosta && EkranlariOyna()) return;
     const AutoplayStats s = Stats();
-    const bool seviyeSahnesi = static_cast<bool>(eng::FindObjectOfType<LevelFlow>());
+    const bool seviyeSahnesi = static_cast<bool>(game::LevelGosterge::lg);
     if (!seviyeSahnesi &&
         (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes))) {
         if (bosta && AtisBitti()) {

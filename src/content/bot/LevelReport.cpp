@@ -11,6 +11,7 @@
 #include "levels/BolumUretim.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/ads/AdSdk.hpp"
+#include "platform/app/Application.hpp"
 #include "platform/loop/Engine.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneApi.hpp"
@@ -106,6 +107,9 @@ void LevelReport::Draw() {
     current_.adverts = AdvertsShown() - advertsAtStart_;
     if (s.state != "playing") current_.result = s.state;
 
+    if (quitAfterLevels > 0 && levelsEnded() >= quitAfterLevels) eng::Application::Quit();
+    if (stuck_ && quitAfterLevels > 0) eng::Application::Quit();
+
     const std::string signature = Signature();
     if (signature != signature_) {
         signature_ = signature;
@@ -113,6 +117,10 @@ void LevelReport::Draw() {
     } else if (eng::Time::time() - unchangedSince_ > stuckAfter) {
         stuck_ = true;
     }
+}
+
+int LevelReport::levelsEnded() const {
+    return static_cast<int>(lines_.size()) + (open_ && current_.result != "unfinished" ? 1 : 0);
 }
 
 void LevelReport::OnSceneUnload() {

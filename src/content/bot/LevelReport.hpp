@@ -34,6 +34,7 @@ class LevelReport final : public eng::EngineSystem {
 public:
     double stuckAfter = 60.0;
     std::FILE* out = stdout;  // each closed line is printed here; null: kept only
+    int quitAfterLevels = 0;  // a window's bot: ask the application to quit once these ended
 
     void Draw() override;  // one sample per frame, after the frame's work
     void OnSceneUnload() override;
@@ -42,6 +43,8 @@ public:
     void Finish();
     const std::vector<LevelLine>& lines() const { return lines_; }
     bool stuck() const { return stuck_; }
+    // Levels that have ended (won, or lost), the open one included once it has a result.
+    int levelsEnded() const;
     double worstFrameMs() const { return worstFrameMs_; }
     // What the game looked like: stage, screens, camera, enemies.
     std::string StateDump() const;

@@ -29,7 +29,6 @@ namespace {
 
 using eng::Ref;
 using eng::SceneObject;
-using eng::Vec2;
 using eng::Vec3;
 using MeshPtr = std::shared_ptr<eng::Mesh>;
 using MaterialPtr = std::shared_ptr<eng::Material>;
@@ -43,7 +42,7 @@ constexpr float kShinLength = 0.42f;
 constexpr float kShinRadius = 0.065f;
 constexpr Vec3 kFootSize{0.12f, 0.08f, 0.24f};
 constexpr Vec3 kPelvisSize{0.38f, 0.2f, 0.26f};
-constexpr Vec2 kLyingReach{0.14f, 0.8f};  // radius, length front to back of the root's capsule
+constexpr float kLyingReach = 0.32f;  // half the root's box while lying
 constexpr Vec3 kTorsoSize{0.36f, 0.5f, 0.22f};
 constexpr float kShoulderX = 0.25f;
 constexpr float kUpperArmLength = 0.3f;
@@ -277,12 +276,12 @@ void Build(const Ref<SceneObject>& root, const Palette& pal, const Meshes& m) {
     root->SetTag("Rakip");
     Ref<eng::Body> pelvis = AddBody(root, kPelvisMass);
     root->AddComponent<eng::BoxCollider>()->SetSize(kPelvisSize);
-    // Reaches past the buttocks and the belly while the enemy lies: propped on its legs and
-    // shoulders, its root still touches the roof, as the lying-down rule needs.
-    Ref<eng::CapsuleCollider> yatik = root->AddComponent<eng::CapsuleCollider>();
-    yatik->SetDirection(2);
-    yatik->SetRadius(kLyingReach.x);
-    yatik->SetHeight(kLyingReach.y);
+    // Reaches past the hips, buttocks and belly while the enemy lies: propped on its legs and
+    // shoulders, on its back, front or side, its root still touches the roof, as the
+    // lying-down rule needs.
+    // A box rather than a ball: it rests on a face and keeps its contact from step to step.
+    Ref<eng::BoxCollider> yatik = root->AddComponent<eng::BoxCollider>();
+    yatik->SetSize(Vec3(kLyingReach * 2.0f));
     yatik->SetEnabled(false);
     root->AddComponent<LyingReach>()->reach = yatik;
 

@@ -9,7 +9,7 @@ namespace content {
 // name, tag and child position, so this hierarchy is a contract (pinned by a test):
 //
 // [root] "Dusman"  tag "Rakip"   Body (pelvis), BoxCollider, RagdolKontrol, LookAtController,
-//                                a CapsuleCollider front to back switched on by LyingReach
+//                                a second, larger BoxCollider switched on by LyingReach
 //                                while the enemy lies, Zirhlar
 //   [0] "LeftUpLeg"  "VucutRigid"  Body, SixAxisJoint -> root (RagdolKontrol::UylukSol),
 //                                  CapsuleCollider

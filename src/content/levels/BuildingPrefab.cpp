@@ -52,7 +52,8 @@ void StaticBox(Ref<SceneObject> root, const std::string& name, Vec3 center, Vec3
 void Facade(MeshBatch& batch, Vec3 origin, Vec3 along, Vec3 out, float width, float top,
             float height, const StyleData& style, int seed) {
     const int columns = std::max(1, static_cast<int>(width / 3.2f));
-    const int rows = std::min(static_cast<int>(kWindowRows), static_cast<int>(height / kFloorHeight));
+    const int rows =
+        std::min(static_cast<int>(kWindowRows), static_cast<int>(height / kFloorHeight));
     const float step = width / static_cast<float>(columns);
     for (int r = 0; r < rows; ++r) {
         const float y = top - 1.9f - static_cast<float>(r) * kFloorHeight;
@@ -169,8 +170,8 @@ void AirUnit(const PartData& p, const StyleData& style, bool turned, MeshBatch& 
     const Vec3 c = Place(p.at, turned) + Vec3(0, p.size.y * 0.5f, 0);
     const float yaw = turned ? p.turn + 180.0f : p.turn;
     batch.Box(c, p.size, Pick(p.color, "metal"), yaw);
-    batch.Box(c + Vec3(0, p.size.y * 0.5f + 0.03f, 0), p.size * Vec3(0.8f, 0.0f, 0.8f) +
-              Vec3(0, 0.06f, 0), style.trim, yaw);
+    batch.Box(c + Vec3(0, p.size.y * 0.5f + 0.03f, 0),
+              p.size * Vec3(0.8f, 0.0f, 0.8f) + Vec3(0, 0.06f, 0), style.trim, yaw);
     const float r = std::min(p.size.x, p.size.z) * 0.32f;
     batch.Add(MeshShapes::Ellipsoid(Vec3(r, 0.08f, r), Vec3(0.0f), 10, 3), "windowDark",
               c + Vec3(0, p.size.y * 0.5f + 0.08f, 0));
@@ -292,7 +293,8 @@ eng::Prefab BuildingPrefab(std::shared_ptr<const BuildingData> data,
         }
         for (const GangData& g : data->gangs) {
             std::size_t i = 0;
-            while (data->stops[i].id != g.stop) ++i;
+            while (data->stops[i].id != g.stop)
+                ++i;
             FurnishGang(g, bina->kameraPozisyonListesi[i]->gameObject(), root, turned, *palette);
         }
         bina->dusmanAdet = data->EnemyCount();

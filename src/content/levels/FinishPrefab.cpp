@@ -64,7 +64,8 @@ void Arch(MeshBatch& batch, Vec3 at) {
 
 std::shared_ptr<AnimationClip> ChestOpen() {
     auto c = AnimationClip::Create("SandikAcil");
-    c->SetCurve("Kapak", "localEulerAngles.x", AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, -110.0f));
+    c->SetCurve("Kapak", "localEulerAngles.x",
+                AnimationCurve::EaseInOut(0.0f, 0.0f, 0.6f, -110.0f));
     c->SetCurve("", "localScale.x", AnimationCurve({{0, 1}, {0.15f, 1.2f}, {0.35f, 1}}));
     c->SetCurve("", "localScale.y", AnimationCurve({{0, 1}, {0.15f, 0.8f}, {0.35f, 1}}));
     c->SetCurve("", "localScale.z", AnimationCurve({{0, 1}, {0.15f, 1.2f}, {0.35f, 1}}));
@@ -142,7 +143,8 @@ void Pier(MeshBatch& batch, Vec3 a, Vec3 b) {
     for (int i = 0; i <= planks; i += 3) {
         const float t = static_cast<float>(i) / static_cast<float>(planks);
         for (float s : {-1.0f, 1.0f}) {
-            batch.Box(a + d * t + q * Vec3(s * 0.95f, -0.6f, 0), Vec3(0.2f, 1.2f, 0.2f), "darkBrick");
+            batch.Box(a + d * t + q * Vec3(s * 0.95f, -0.6f, 0), Vec3(0.2f, 1.2f, 0.2f),
+                      "darkBrick");
             batch.Box(a + d * t + q * Vec3(s * 0.95f, 0.45f, 0), Vec3(0.1f, 0.9f, 0.1f), "wood");
         }
     }
@@ -164,7 +166,8 @@ void Raft(MeshBatch& batch, const std::vector<Vec3>& seats) {
         batch.Add(MeshShapes::Capsule(0.26f, size.z, 2, Vec3(0.0f), 8, 1), i % 2 ? "wood" : "rust",
                   Vec3(x, center.y - 0.3f, center.z));
     }
-    for (const Vec3& s : seats) batch.Box(s + Vec3(0, -0.05f, 0), Vec3(0.7f, 0.1f, 0.7f), "signRed");
+    for (const Vec3& s : seats)
+        batch.Box(s + Vec3(0, -0.05f, 0), Vec3(0.7f, 0.1f, 0.7f), "signRed");
 }
 
 }  // namespace
@@ -202,9 +205,11 @@ eng::Prefab FinishPrefab(std::shared_ptr<const BuildingData> data,
             Ref<SceneObject> top = Node(konfeti, "KonfetiTopu", at - f.model);
             Ref<eng::ParticleEffect> e = top->AddComponent<eng::ParticleEffect>();
             ParticleRecipes::Confetti(*e);
-            e->bursts = {{0.0f, 160}};
-            e->speed = {9.0f, 15.0f};
-            e->size = {0.18f, 0.3f};
+            e->bursts = {{0.0f, 220}, {0.35f, 160}};
+            e->duration = 0.8f;
+            e->speed = {10.0f, 17.0f};
+            e->size = {0.35f, 0.6f};
+            e->lifetime = {3.0f, 4.5f};
             e->direction = glm::normalize(Vec3(at.x > f.model.x ? -0.35f : 0.35f, 1.0f, -0.2f));
         }
         fb->konfeti = konfeti;

@@ -34,8 +34,8 @@ void FurnishGang(const GangData& gang, eng::Ref<eng::SceneObject> stop,
     // One template per armour mix in the gang.
     std::map<std::tuple<int, int, int, int>, eng::Prefab> prefabs;
     for (const EnemyData& e : gang.enemies) {
-        const auto key = std::make_tuple(e.armour.head, e.armour.chest, e.armour.shoulders,
-                                         e.armour.legs);
+        const auto key =
+            std::make_tuple(e.armour.head, e.armour.chest, e.armour.shoulders, e.armour.legs);
         auto it = prefabs.find(key);
         if (it == prefabs.end()) {
             const EnemyArmour chances{e.armour.head, e.armour.chest, e.armour.shoulders,

@@ -70,8 +70,10 @@ std::shared_ptr<AnimationClip> Run() {
     c->SetCurve("Kalca/Govde/SagKol", "localEulerAngles.x", Wave(p, -45, 45));
     c->SetCurve("Kalca/Govde", "localEulerAngles.x", AnimationCurve::Constant(0, p, 12));
     c->SetCurve("Kalca", "localPosition.y",
-                AnimationCurve({{0, kHipHeight}, {p * 0.25f, kHipHeight + 0.1f},
-                                {p * 0.5f, kHipHeight}, {p * 0.75f, kHipHeight + 0.1f},
+                AnimationCurve({{0, kHipHeight},
+                                {p * 0.25f, kHipHeight + 0.1f},
+                                {p * 0.5f, kHipHeight},
+                                {p * 0.75f, kHipHeight + 0.1f},
                                 {p, kHipHeight}}));
     return c;
 }
@@ -90,18 +92,21 @@ std::shared_ptr<AnimationClip> Jump() {
 std::shared_ptr<AnimationClip> Sit() {
     auto c = AnimationClip::Create("Otur", eng::WrapMode::Once);
     c->SetCurve("Kalca", "localPosition.y", AnimationCurve::EaseInOut(0, kHipHeight, 0.4f, 0.5f));
-    c->SetCurve("Kalca/SolBacak", "localEulerAngles.x", AnimationCurve::EaseInOut(0, -40, 0.4f, -85));
-    c->SetCurve("Kalca/SagBacak", "localEulerAngles.x", AnimationCurve::EaseInOut(0, -40, 0.4f, -85));
+    c->SetCurve("Kalca/SolBacak", "localEulerAngles.x",
+                AnimationCurve::EaseInOut(0, -40, 0.4f, -85));
+    c->SetCurve("Kalca/SagBacak", "localEulerAngles.x",
+                AnimationCurve::EaseInOut(0, -40, 0.4f, -85));
     // Waving from the raft.
-    c->SetCurve("Kalca/Govde/SagKol", "localEulerAngles.z",
-                AnimationCurve({{0, 60}, {0.4f, 150}, {0.8f, 120}, {1.2f, 150}, {1.6f, 120},
-                                {2.0f, 150}}));
+    c->SetCurve(
+        "Kalca/Govde/SagKol", "localEulerAngles.z",
+        AnimationCurve({{0, 60}, {0.4f, 150}, {0.8f, 120}, {1.2f, 150}, {1.6f, 120}, {2.0f, 150}}));
     return c;
 }
 
 std::shared_ptr<eng::AnimatorController> Controller() {
     auto m = eng::AnimatorController::Create();
-    for (const char* p : {"Win", "Kos", "Zipla", "Oturma"}) m->AddParameter(p);
+    for (const char* p : {"Win", "Kos", "Zipla", "Oturma"})
+        m->AddParameter(p);
     m->AddState("Bekle", Idle());
     m->AddState("Sevin", Cheer());
     m->AddState("Kos", Run());
@@ -152,32 +157,33 @@ eng::Prefab HostagePrefab(LevelPalette& palette) {
         rehine->sacMat = Part(kafa, "Sac", Vec3(0, 0.08f, -0.03f),
                               MeshShapes::Ellipsoid(Vec3(0.215f, 0.17f, 0.215f)), shirt);
         for (int s : {-1, 1}) {
-            Ref<SceneObject> kol = Pivot(govde, s < 0 ? "SolKol" : "SagKol", Vec3(s * 0.3f, 0.6f, 0));
+            Ref<SceneObject> kol =
+                Pivot(govde, s < 0 ? "SolKol" : "SagKol", Vec3(s * 0.3f, 0.6f, 0));
             Ref<eng::MeshRenderer> r =
-                Part(kol, "KolMesh", Vec3(0), MeshShapes::Capsule(0.08f, 0.6f, 1, Vec3(0, -0.27f, 0)),
-                     shirt);
+                Part(kol, "KolMesh", Vec3(0),
+                     MeshShapes::Capsule(0.08f, 0.6f, 1, Vec3(0, -0.27f, 0)), shirt);
             Part(kol, "El", Vec3(0, -0.6f, 0), MeshShapes::Ellipsoid(Vec3(0.08f)), skin);
             if (s > 0) rehine->giysiMat2 = r;
         }
         for (int s : {-1, 1}) {
             Ref<SceneObject> bacak =
                 Pivot(kalca, s < 0 ? "SolBacak" : "SagBacak", Vec3(s * 0.12f, 0.0f, 0));
-            Ref<eng::MeshRenderer> r = Part(
-                bacak, "BacakMesh", Vec3(0), MeshShapes::Capsule(0.1f, 0.85f, 1, Vec3(0, -0.42f, 0)),
-                trousers);
-            Ref<eng::MeshRenderer> ayakkabi = Part(
-                bacak, "Ayakkabi", Vec3(0, -0.86f, 0.06f), MeshShapes::Box(Vec3(0.16f, 0.1f, 0.3f)),
-                shoes);
+            Ref<eng::MeshRenderer> r =
+                Part(bacak, "BacakMesh", Vec3(0),
+                     MeshShapes::Capsule(0.1f, 0.85f, 1, Vec3(0, -0.42f, 0)), trousers);
+            Ref<eng::MeshRenderer> ayakkabi = Part(bacak, "Ayakkabi", Vec3(0, -0.86f, 0.06f),
+                                                   MeshShapes::Box(Vec3(0.16f, 0.1f, 0.3f)), shoes);
             if (s > 0) rehine->giysiMat3 = ayakkabi;
             (void)r;
         }
         // The help sign: a yellow board with a red mark, over the head.
         Ref<SceneObject> tabela = Pivot(root, "Tabela", Vec3(0, 2.35f, 0));
         Part(tabela, "Pano", Vec3(0), MeshShapes::Box(Vec3(0.75f, 0.75f, 0.06f)), sign);
-        Part(tabela, "Isaret", Vec3(0, 0.08f, 0.05f), MeshShapes::Box(Vec3(0.12f, 0.36f, 0.05f)), mark);
-        Part(tabela, "Nokta", Vec3(0, -0.22f, 0.05f), MeshShapes::Box(Vec3(0.12f, 0.12f, 0.05f)), mark);
-        Part(tabela, "Sap", Vec3(0, -0.55f, 0), MeshShapes::Box(Vec3(0.05f, 0.4f, 0.05f)),
-             pole);
+        Part(tabela, "Isaret", Vec3(0, 0.08f, 0.05f), MeshShapes::Box(Vec3(0.12f, 0.36f, 0.05f)),
+             mark);
+        Part(tabela, "Nokta", Vec3(0, -0.22f, 0.05f), MeshShapes::Box(Vec3(0.12f, 0.12f, 0.05f)),
+             mark);
+        Part(tabela, "Sap", Vec3(0, -0.55f, 0), MeshShapes::Box(Vec3(0.05f, 0.4f, 0.05f)), pole);
         rehine->canvas = tabela;
         Ref<eng::Animator> anim = root->AddComponent<eng::Animator>();
         anim->SetController(controller);

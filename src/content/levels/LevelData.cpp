@@ -43,9 +43,9 @@ std::string Colour(const DataNode& node) {
 }
 
 bool IsPartKind(std::string_view kind) {
-    static constexpr std::string_view kinds[] = {"roof",  "wall",  "stairs",  "waterTower",
-                                                 "antenna", "airUnit", "sign", "crate",
-                                                 "panel", "jumpPad", "pool"};
+    static constexpr std::string_view kinds[] = {"roof",    "wall",    "stairs", "waterTower",
+                                                 "antenna", "airUnit", "sign",   "crate",
+                                                 "panel",   "jumpPad", "pool"};
     return std::find(std::begin(kinds), std::end(kinds), kind) != std::end(kinds);
 }
 
@@ -156,8 +156,8 @@ GangData ReadGang(const DataNode& n, const BuildingData& b) {
 }
 
 FinishData ReadFinish(const DataNode& n) {
-    n.OnlyKeys({"trigger", "model", "chest", "confetti", "pierStart", "pierEnd", "seats",
-                "chestSeconds"});
+    n.OnlyKeys(
+        {"trigger", "model", "chest", "confetti", "pierStart", "pierEnd", "seats", "chestSeconds"});
     FinishData f;
     const DataNode trigger = n["trigger"];
     trigger.OnlyKeys({"at", "size"});
@@ -166,12 +166,14 @@ FinishData ReadFinish(const DataNode& n) {
     f.chest = Point(n["chest"]);
     const DataNode confetti = n["confetti"];
     if (confetti.size() != 2) confetti.Fail("two confetti cannons expected");
-    for (const DataNode& c : confetti.Items()) f.confetti.push_back(Point(c));
+    for (const DataNode& c : confetti.Items())
+        f.confetti.push_back(Point(c));
     f.pierStart = Point(n["pierStart"]);
     f.pierEnd = Point(n["pierEnd"]);
     const DataNode seats = n["seats"];
     if (seats.size() < 8) seats.Fail("at least 8 seats expected, one per hostage a level can free");
-    for (const DataNode& s : seats.Items()) f.seats.push_back(Point(s));
+    for (const DataNode& s : seats.Items())
+        f.seats.push_back(Point(s));
     f.chestSeconds = n.Float("chestSeconds", 2.5f);
     if (auto c = n.Find("chestSeconds")) (void)c->Float(1.0f, 10.0f);
     return f;
@@ -181,7 +183,8 @@ FinishData ReadFinish(const DataNode& n) {
 
 int BuildingData::EnemyCount() const {
     int total = 0;
-    for (const GangData& g : gangs) total += static_cast<int>(g.enemies.size());
+    for (const GangData& g : gangs)
+        total += static_cast<int>(g.enemies.size());
     return total;
 }
 
@@ -220,7 +223,8 @@ BuildingData LoadBuilding(const std::string& file) {
         b.stops.push_back(d);
     }
     const DataNode parts = root["parts"];
-    for (const DataNode& p : parts.Items()) b.parts.push_back(ReadPart(p));
+    for (const DataNode& p : parts.Items())
+        b.parts.push_back(ReadPart(p));
     bool hasRoof = false;
     for (std::size_t i = 0; i < b.parts.size(); ++i) {
         PartData& p = b.parts[i];
@@ -240,7 +244,8 @@ BuildingData LoadBuilding(const std::string& file) {
     }
     if (!hasRoof) parts.Fail("a building has at least one roof");
     if (auto g = root.Find("gangs")) {
-        for (const DataNode& gang : g->Items()) b.gangs.push_back(ReadGang(gang, b));
+        for (const DataNode& gang : g->Items())
+            b.gangs.push_back(ReadGang(gang, b));
         std::set<std::string> used;
         for (std::size_t i = 0; i < b.gangs.size(); ++i) {
             if (!used.insert(b.gangs[i].stop).second) {

@@ -18,11 +18,11 @@ struct PartData {
                        // jumpPad, pool
     eng::Vec3 at{0.0f};
     eng::Vec3 size{1.0f};
-    float turn = 0.0f;       // degrees about y
-    std::string color;       // palette name; empty: the building's style
-    std::string parapet;     // roof only: sides with a parapet, from "lrfb"
-    int steps = 0;           // stairs
-    std::string stop;        // jumpPad: the stop it launches from
+    float turn = 0.0f;    // degrees about y
+    std::string color;    // palette name; empty: the building's style
+    std::string parapet;  // roof only: sides with a parapet, from "lrfb"
+    int steps = 0;        // stairs
+    std::string stop;     // jumpPad: the stop it launches from
 };
 
 struct StopData {

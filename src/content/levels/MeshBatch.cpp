@@ -8,15 +8,16 @@
 
 namespace content {
 
-void MeshBatch::Add(const std::shared_ptr<eng::Mesh>& mesh, const std::string& color,
-                    eng::Vec3 at, float yaw) {
+void MeshBatch::Add(const std::shared_ptr<eng::Mesh>& mesh, const std::string& color, eng::Vec3 at,
+                    float yaw) {
     if (yaw == 0.0f && at == eng::Vec3(0.0f)) {
         parts_[color].push_back(mesh);
         return;
     }
     const eng::Quat turn = eng::math::Euler(0.0f, yaw, 0.0f);
     std::vector<eng::Vec3> v = mesh->vertices();
-    for (eng::Vec3& p : v) p = at + turn * p;
+    for (eng::Vec3& p : v)
+        p = at + turn * p;
     auto moved = std::make_shared<eng::Mesh>();
     moved->SetVertices(std::move(v));
     moved->SetTriangles(mesh->triangles());

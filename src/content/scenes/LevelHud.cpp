@@ -92,24 +92,24 @@ LevelHud BuildLevelHud() {
     Ref<eng::Transform> root = canvas->transform();
 
     // Level number and the progress bar, top centre.
-    Ref<RectTransform> ust = Box("LevelGosterge", root, Vec2(0.5f, 1.0f), Vec2(900, 240),
-                                 Vec2(0, -200));
-    Ref<RectTransform> yazi = Box("LevelText", ust->transform(), Vec2(0.5f, 1.0f), Vec2(900, 110),
-                                  Vec2(0, -55));
+    Ref<RectTransform> ust =
+        Box("LevelGosterge", root, Vec2(0.5f, 1.0f), Vec2(900, 240), Vec2(0, -200));
+    Ref<RectTransform> yazi =
+        Box("LevelText", ust->transform(), Vec2(0.5f, 1.0f), Vec2(900, 110), Vec2(0, -55));
     Ref<eng::Text> levelText = Label(yazi, "1", 92.0f);
     auto yuvarlak = eng::ProceduralSprites::RoundedRect(64, 64, 26.0f);
-    Ref<RectTransform> zemin = Box("BarZemin", ust->transform(), Vec2(0.5f, 0.0f), Vec2(760, 64),
-                                   Vec2(0, 60));
+    Ref<RectTransform> zemin =
+        Box("BarZemin", ust->transform(), Vec2(0.5f, 0.0f), Vec2(760, 64), Vec2(0, 60));
     Fill(zemin, Color(0.1f, 0.12f, 0.2f, 0.55f), yuvarlak);
-    Ref<RectTransform> bar = Box("AsamaBar", zemin->transform(), Vec2(0.5f, 0.5f), Vec2(740, 44),
-                                 Vec2(0, 0));
+    Ref<RectTransform> bar =
+        Box("AsamaBar", zemin->transform(), Vec2(0.5f, 0.5f), Vec2(740, 44), Vec2(0, 0));
     Ref<eng::Image> dolgu = Fill(bar, Color(1.0f, 0.8f, 0.2f, 1.0f));
     dolgu->type = eng::ImageType::Filled;
     dolgu->fillMethod = eng::FillMethod::Horizontal;
     dolgu->fillOrigin = 0;
     // The segment grid over the fill (AsamaUret draws into it).
-    Ref<RectTransform> konteyner = Box("AsamaKonteyner", zemin->transform(), Vec2(0.5f, 0.5f),
-                                       Vec2(740, 44), Vec2(0, 0));
+    Ref<RectTransform> konteyner =
+        Box("AsamaKonteyner", zemin->transform(), Vec2(0.5f, 0.5f), Vec2(740, 44), Vec2(0, 0));
     Ref<eng::GridLayout> izgara = konteyner->gameObject()->AddComponent<eng::GridLayout>();
     izgara->spacing = Vec2(10.0f, 0.0f);
     izgara->cellSize = Vec2(40.0f, 44.0f);
@@ -127,23 +127,23 @@ LevelHud BuildLevelHud() {
     hud.lg = lg;
 
     // The coin counter, top right.
-    Ref<RectTransform> para = Box("ParaObje", root, Vec2(1.0f, 1.0f), Vec2(360, 110),
-                                  Vec2(-230, -90));
+    Ref<RectTransform> para =
+        Box("ParaObje", root, Vec2(1.0f, 1.0f), Vec2(360, 110), Vec2(-230, -90));
     Fill(para, Color(0.1f, 0.12f, 0.2f, 0.45f), yuvarlak);
-    Ref<RectTransform> coin = Box("Coin", para->transform(), Vec2(0.0f, 0.5f), Vec2(86, 86),
-                                  Vec2(60, 0));
+    Ref<RectTransform> coin =
+        Box("Coin", para->transform(), Vec2(0.0f, 0.5f), Vec2(86, 86), Vec2(60, 0));
     Ref<eng::Image> coinImage = Fill(coin, Color(1.0f), eng::ProceduralSprites::Coin(128));
     coinImage->type = eng::ImageType::Simple;
-    Ref<RectTransform> paraYazi = Box("ParaText", para->transform(), Vec2(0.5f, 0.5f),
-                                      Vec2(200, 100), Vec2(40, 0));
-    Ref<eng::Text> paraText =
-        Label(paraYazi, std::to_string(eng::StoredSettings::Instance().GetInt(game::Anahtarlar::Para)),
-              64.0f, eng::TextAnchor::MiddleRight);
+    Ref<RectTransform> paraYazi =
+        Box("ParaText", para->transform(), Vec2(0.5f, 0.5f), Vec2(200, 100), Vec2(40, 0));
+    Ref<eng::Text> paraText = Label(
+        paraYazi, std::to_string(eng::StoredSettings::Instance().GetInt(game::Anahtarlar::Para)),
+        64.0f, eng::TextAnchor::MiddleRight);
     Clips(para->gameObject(), "ParaCik");
 
     // "+300" over the chest.
-    Ref<RectTransform> sandik = Box("MoneyChestText", root, Vec2(0.5f, 0.62f), Vec2(700, 180),
-                                    Vec2(0, 0));
+    Ref<RectTransform> sandik =
+        Box("MoneyChestText", root, Vec2(0.5f, 0.62f), Vec2(700, 180), Vec2(0, 0));
     Ref<eng::Text> sandikYazi = Label(sandik, "+300", 150.0f);
     sandikYazi->color = Color(1.0f, 0.86f, 0.25f, 1.0f);
     Clips(sandik->gameObject(), "SandikYaziCik");
@@ -153,20 +153,21 @@ LevelHud BuildLevelHud() {
     Ref<RectTransform> parmak = Box("Finger", root, Vec2(0.5f, 0.42f), Vec2(150, 150), Vec2(0, 0));
     Fill(parmak, Color(1.0f, 1.0f, 1.0f, 0.9f), eng::ProceduralSprites::Circle(128))->type =
         eng::ImageType::Simple;
-    Ref<RectTransform> parmakYazi = Box("FingerText", parmak->transform(), Vec2(0.5f, 0.0f),
-                                        Vec2(900, 120), Vec2(0, -110));
+    Ref<RectTransform> parmakYazi =
+        Box("FingerText", parmak->transform(), Vec2(0.5f, 0.0f), Vec2(900, 120), Vec2(0, -110));
     Label(parmakYazi, "Swipe across an enemy!", 70.0f);
     auto kaydir = AnimationClip::Create("Kaydir", eng::WrapMode::Loop);
-    kaydir->SetCurve("", eng::BindingTarget::RectTransform, "anchoredPosition.x",
-                     AnimationCurve({{0.0f, -260.0f}, {0.8f, 260.0f}, {1.3f, 260.0f},
-                                     {1.31f, -260.0f}, {1.6f, -260.0f}}));
+    kaydir->SetCurve(
+        "", eng::BindingTarget::RectTransform, "anchoredPosition.x",
+        AnimationCurve(
+            {{0.0f, -260.0f}, {0.8f, 260.0f}, {1.3f, 260.0f}, {1.31f, -260.0f}, {1.6f, -260.0f}}));
     Ref<eng::Animation> parmakAnim = parmak->gameObject()->AddComponent<eng::Animation>();
     parmakAnim->AddClip(kaydir);
     parmakAnim->SetClip(kaydir);
     parmak->gameObject()->SetActive(false);
 
     // The prompt, lower middle.
-    Ref<RectTransform> istem = Box("Istem", root, Vec2(0.5f, 0.22f), Vec2(1000, 300), Vec2(0, 0));
+    Ref<RectTransform> istem = Box("Istem", root, Vec2(0.5f, 0.14f), Vec2(1000, 300), Vec2(0, 0));
     hud.prompt = Label(istem, "Tap to play", 96.0f);
 
     Ref<game::UIKontrol> ui = canvas->gameObject()->AddComponent<game::UIKontrol>();

@@ -7,12 +7,12 @@
 #include "content/levels/LevelBuilderSetup.hpp"
 #include "content/levels/LevelData.hpp"
 #include "content/palette/DeadMaterials.hpp"
-#include "content/scenes/LevelFlow.hpp"
-#include "content/scenes/LevelHud.hpp"
 #include "content/scenes/SceneCommon.hpp"
+#include "content/screens/Screens.hpp"
 #include "core/GameControl.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/CevreOlustur.hpp"
+#include "levels/LevelGosterge.hpp"
 #include "platform/data/DataError.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -60,23 +60,24 @@ LevelScene BuildLevelScene() {
     // the player before the stage controller puts the camera on stop 0.
     s.gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
     s.gc->bonusTextObje = BonusWordObject();
-    s.gc->bonusTextList = {"Great!", "Super!", "Awesome!", "Perfect!"};
+    s.gc->bonusTextList = PraiseWords();
     s.gc->jellyDusmanKlip = JellyClip("JoleDusman");
     s.gc->jellyBlokKlip = JellyClip("JoleBlok");
     s.gc->oluMaterial = game::GameControl::oluMaterialS;
     s.gc->oluMateriali2 = game::GameControl::oluMaterial2;
     s.gc->rehineRenkSetleri = HostageColourSets();
 
-    LevelHud hud = BuildLevelHud();
-    s.ui = hud.ui;
-    s.lg = hud.lg;
+    // The progress bar first, so the screens point it at their level bar.
+    s.lg = SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
+    const Screens screens = BuildScreens();
+    s.ui = screens.ui;
 
     Ref<SceneObject> bolum = SceneObject::Create("Bolum");
     s.bolum = bolum->AddComponent<game::BolumUretim>();
     SetUpLevelBuilder(*s.bolum, data, palette);
 
-    const Vec3 ileri = eng::math::Normalized(
-        Vec3(0.0f, -std::tan(glm::radians(kBakisEgimi)), 1.0f));
+    const Vec3 ileri =
+        eng::math::Normalized(Vec3(0.0f, -std::tan(glm::radians(kBakisEgimi)), 1.0f));
     s.rig = BuildCameraRig(Vec3(0.0f, 8.0f, 0.0f), ileri);
     s.rig.camera->backgroundColor = kSky;
     s.rig.camera->farClipPlane = 700.0f;
@@ -90,9 +91,6 @@ LevelScene BuildLevelScene() {
     Ref<SceneObject> cevre = SceneObject::Create("Cevre");
     SetUpSkyline(*cevre->AddComponent<game::CevreOlustur>(), data, palette);
 
-    s.flow = SceneObject::Create("LevelFlow")->AddComponent<LevelFlow>();
-    s.flow->kontrol = s.rig.kontrol;
-    s.flow->prompt = hud.prompt;
     game::UIKontrol::basladi = false;
     s.built = true;
     return s;

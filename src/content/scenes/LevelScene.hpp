@@ -14,12 +14,10 @@ class UIKontrol;
 
 namespace content {
 
-class LevelFlow;
-
 // The game's one scene: the level of the stored "Level", assembled from the data files by the
 // level builder, with the camera rig and its stage controller, the game controller, the
-// interface (progress bar, coins, the screen controller), the background skyline and the tap
-// flow that starts and ends the level.
+// screens (start, win and lose, with the screen controller) and the progress bar, and the
+// background skyline.
 struct LevelScene {
     bool built = false;
     std::string error;  // the data fault that kept the scene from being built
@@ -28,7 +26,6 @@ struct LevelScene {
     eng::Ref<game::UIKontrol> ui;
     eng::Ref<game::LevelGosterge> lg;
     eng::Ref<game::BolumUretim> bolum;
-    eng::Ref<LevelFlow> flow;
 };
 
 // Builds the level scene into the current scene (call from a scene builder). Bad level data

@@ -4,8 +4,8 @@
 
 #include "camera/CamJumpKontrol.hpp"
 #include "content/enemy/EnemyPrefab.hpp"
-#include "content/levels/LevelData.hpp"
 #include "content/levels/BuildingPrefab.hpp"
+#include "content/levels/LevelData.hpp"
 #include "content/levels/MeshBatch.hpp"
 #include "content/palette/DeadMaterials.hpp"
 #include "content/rig/CameraRig.hpp"
@@ -41,8 +41,8 @@ Ref<SceneObject> Child(Ref<SceneObject> parent, const char* name, Vec3 upright) 
 
 void Roof(Ref<SceneObject> under, Vec3 top, Vec3 size, const StyleData& style,
           const std::shared_ptr<LevelPalette>& palette) {
-    const PartData roof{.kind = std::string("roof"), .at = top, .size = size,
-                        .parapet = std::string("lr")};
+    const PartData roof{
+        .kind = std::string("roof"), .at = top, .size = size, .parapet = std::string("lr")};
     MeshBatch batch;
     BuildPart(roof, style, false, batch, under, *palette);
     batch.Build("Gorunum", under->transform(), *palette);
@@ -108,7 +108,8 @@ void BuildRandomLevelScene() {
     eng::RenderSettings::Current().fogStartDistance = 70.0f;
     eng::RenderSettings::Current().fogEndDistance = 320.0f;
 
-    Ref<game::GameControl> gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
+    Ref<game::GameControl> gc =
+        SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
     gc->dusmanAltSinir = 6;
     LevelHud hud = BuildLevelHud();
 
@@ -125,7 +126,9 @@ void BuildRandomLevelScene() {
     Ref<SceneObject> gen = SceneObject::Create("LevelKontrolcu");
     Ref<SceneObject> start = SceneObject::Create("Baslangic", gen->transform());
     start->transform()->SetLocalPosition(Vec3(0.0f, 10.0f, 0.0f));
-    SceneObject::Create("Durak", start->transform())->transform()->SetLocalPosition(Vec3(0, 2.4f, 0));
+    SceneObject::Create("Durak", start->transform())
+        ->transform()
+        ->SetLocalPosition(Vec3(0, 2.4f, 0));
     Roof(start, Vec3(0.0f), Vec3(18.0f, 150.0f, 18.0f), a, palette);
     Ref<SceneObject> end = SceneObject::Create("Bitis", gen->transform());
     end->transform()->SetLocalPosition(Vec3(0.0f, 10.0f, 60.0f));

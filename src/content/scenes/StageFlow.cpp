@@ -4,10 +4,14 @@
 #include <string>
 
 #include "camera/CamJumpKontrol.hpp"
+#include "content/demo/ParticleRecipes.hpp"
 #include "core/GameControl.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "platform/input/Input.hpp"
+#include "platform/render/Camera.hpp"
+#include "platform/render/ParticleEffect.hpp"
 #include "platform/scene/SceneApi.hpp"
+#include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
@@ -77,7 +81,7 @@ Ref<StageFlow> StageFlow::Add(Ref<game::CamJumpKontrol> kontrol, Ref<game::GameC
     f->stage =
         Label(Box("Stage", root, Vec2(0.5f, 1.0f), Vec2(900.0f, 140.0f), Vec2(0.0f, -140.0f)), "",
               72.0f, Color(1.0f));
-    f->title = Label(Box("Title", root, Vec2(0.5f, 0.62f), Vec2(1000.0f, 300.0f)), "", 120.0f,
+    f->title = Label(Box("Title", root, Vec2(0.5f, 0.52f), Vec2(1000.0f, 300.0f)), "", 120.0f,
                      Color(1.0f, 0.92f, 0.3f, 1.0f));
     f->hint =
         Label(Box("Hint", root, Vec2(0.5f, 0.5f), Vec2(1000.0f, 160.0f)), "", 70.0f, Color(1.0f));
@@ -110,7 +114,7 @@ Ref<StageFlow> StageFlow::Add(Ref<game::CamJumpKontrol> kontrol, Ref<game::GameC
         x += 330.0f;
     }
 
-    Ref<RectTransform> lose = Box("LosePanel", root, Vec2(0.5f, 0.38f), Vec2(1000.0f, 520.0f));
+    Ref<RectTransform> lose = Box("LosePanel", root, Vec2(0.5f, 0.3f), Vec2(1000.0f, 520.0f));
     f->losePanel = lose->gameObject();
     Ref<eng::Button> devam =
         MakeButton("Continue", lose->transform(), Vec2(0.5f, 0.5f), Vec2(640.0f, 190.0f),
@@ -138,6 +142,21 @@ void StageFlow::Start() {
     if (title) title->text = "ROOFTOP\nBLADE";
     if (hint) hint->text = waitForTap ? "Tap to start" : "";
     ShowStage();
+}
+
+void StageFlow::Celebrate() {
+    const eng::Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return;
+    const eng::Transform& k = *kamera->transform();
+    for (const float x : {-1.6f, 1.6f}) {
+        Ref<eng::SceneObject> o = eng::SceneObject::Create("Konfeti");
+        o->transform()->SetPosition(k.position() + k.forward() * 5.0f + k.right() * x -
+                                    eng::kUp * 1.0f);
+        Ref<eng::ParticleEffect> e = o->AddComponent<eng::ParticleEffect>();
+        ParticleRecipes::Confetti(*e);
+        e->Play();
+        eng::Destroy(o, 4.0f);
+    }
 }
 
 void StageFlow::ShowStage() {
@@ -210,6 +229,7 @@ void StageFlow::Update() {
                 game::UIKontrol::basladi = false;
                 if (title) title->text = "LEVEL\nCOMPLETE";
                 if (stage) stage->text = "";
+                Celebrate();
             }
             break;
         }

@@ -53,6 +53,7 @@ public:
 
 private:
     void ShowStage();
+    void Celebrate();
     game::CamOlumTrig* Trigger() const;
 
     Phase phase_ = Phase::Ready;

@@ -3,6 +3,7 @@
 #include "camera/BakmaKodu.hpp"
 #include "camera/KameraHareket.hpp"
 #include "enemies/DusmanCetesi.hpp"
+#include "platform/log/Log.hpp"
 
 namespace content {
 
@@ -13,16 +14,17 @@ void StageStarter::Start() {
 void StageStarter::CeteyiBaslat() {
     if (basladi) return;
     basladi = true;
-    try {
-        game::DusmanCetesi& c = *cete;
-        if (game::BakmaKodu* bakma = game::BakmaKodu::bakma.get()) {
-            bakma->targetList = c.dusmanlar;
-            bakma->EnYakinKontrol();
-        }
-        if (game::KameraHareket* kh = game::KameraHareket::kh.get()) kh->yakindakiler = c.dusmanlar;
-        c.DusmanCetesiniHareketeGecir();
-    } catch (const eng::MissingReference&) {
+    game::DusmanCetesi* c = cete.get();
+    if (c == nullptr) {
+        eng::Log::Warning("StageStarter: no gang to set off");
+        return;
     }
+    if (game::BakmaKodu* bakma = game::BakmaKodu::bakma.get()) {
+        bakma->targetList = c->dusmanlar;
+        bakma->EnYakinKontrol();
+    }
+    if (game::KameraHareket* kh = game::KameraHareket::kh.get()) kh->yakindakiler = c->dusmanlar;
+    c->DusmanCetesiniHareketeGecir();
 }
 
 }  // namespace content

@@ -80,7 +80,7 @@ StagesScene BuildStagesScene(const StagesSceneOptions& options) {
         BuildBuilding(r.name, r.top, r.footprint, r.look);
     BuildCityBackdrop(-20.0f, 120.0f);
     BuildJumpPad({0.0f, 0.0f, 5.0f});
-    BuildFinishArch({0.0f, 1.5f, 88.0f});
+    BuildFinishArch({0.0f, 1.5f, 95.0f});
 
     // Anything knocked off a roof dies on the way down.
     s.fallZone = SceneObject::Create("Dusme Bolgesi");
@@ -102,7 +102,7 @@ StagesScene BuildStagesScene(const StagesSceneOptions& options) {
         Stop("Durak Cete 2", {0.0f, 5.0f, 39.0f}),
         Stop("Durak Gecilen", {0.0f, 1.0f + kStopHeight, 38.4f}),
         Stop("Durak Cete 3", {2.0f, 7.0f, 63.0f}),
-        Stop("Durak Son", {0.0f, 1.5f + kStopHeight, 85.0f}),
+        Stop("Durak Son", {0.0f, 1.5f + kStopHeight, 84.5f}),
     };
     s.stops[StagesScene::kJumpPad]->SetTag("Ziplangac");
 

@@ -2,11 +2,14 @@
 
 #include <cmath>
 
+#include "platform/input/BackKey.hpp"
+
 namespace eng {
 
 HeadlessHost::HeadlessHost(double frameSeconds)
     : frameSeconds_(frameSeconds), engine_(std::make_unique<Engine>()) {
     engine_->SetInputSource(&input_);
+    engine_->System<BackKey>();
 }
 
 HeadlessHost::~HeadlessHost() {

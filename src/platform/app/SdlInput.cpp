@@ -1,5 +1,7 @@
 #include "platform/app/SdlInput.hpp"
 
+#include <SDL2/SDL.h>
+
 #include "platform/device/Screen.hpp"
 
 namespace eng {

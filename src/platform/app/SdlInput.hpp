@@ -1,8 +1,8 @@
 #pragma once
 
-#include <SDL2/SDL.h>
-
 #include "platform/input/InputState.hpp"
+
+struct SDL_Window;
 
 namespace eng {
 

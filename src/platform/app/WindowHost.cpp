@@ -5,6 +5,7 @@
 #include <thread>
 
 #include <GLES3/gl3.h>
+#include <SDL2/SDL.h>
 
 #if defined(__SANITIZE_ADDRESS__)
 #define GAME_LEAK_CHECKED 1
@@ -20,13 +21,21 @@
 #include <cstring>
 #endif
 
+#ifdef GAME_HAS_X11
+#include <X11/Xlib.h>
+
+#include <atomic>
+#endif
+
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
+#include "platform/input/BackKey.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/render/GlesBackend.hpp"
 #include "platform/render/RenderSettings.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/render/ScreenCapture.hpp"
+#include "platform/ui/UiSystem.hpp"
 
 namespace eng {
 namespace {
@@ -74,7 +83,46 @@ std::string MissingDisplay(bool offscreenAsked) {
            "--headless, --screenshot PATH, or SDL_VIDEODRIVER=offscreen";
 }
 
+#ifdef GAME_HAS_X11
+// A window manager (or the system) may destroy the window under us. Xlib's default answer to
+// the errors that follow is to end the process with status 1; a destroyed window is a close.
+// Xlib's handler is process-wide and carries no context, hence the one flag.
+std::atomic<bool> windowDestroyed{false};
+XErrorHandler previousXHandler = nullptr;
+
+int OnXError(Display* display, XErrorEvent* error) {
+    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
+        windowDestroyed = true;
+        return 0;
+    }
+    return previousXHandler ? previousXHandler(display, error) : 0;
+}
+
+void WatchForDestroyedWindow() {
+    if (std::string(SDL_GetCurrentVideoDriver()) != "x11") return;
+    windowDestroyed = false;
+    XErrorHandler previous = XSetErrorHandler(&OnXError);
+    if (previous != &OnXError) previousXHandler = previous;
+}
+bool WindowDestroyed() {
+    return windowDestroyed;
+}
+#else
+void WatchForDestroyedWindow() {}
+bool WindowDestroyed() {
+    return false;
+}
+#endif
+
 }  // namespace
+
+void WindowHost::WindowDeleter::operator()(SDL_Window* w) const {
+    SDL_DestroyWindow(w);
+}
+
+void WindowHost::ContextDeleter::operator()(void* c) const {
+    SDL_GL_DeleteContext(c);
+}
 
 WindowHost::WindowHost(WindowOptions options)
     : options_(std::move(options)), engine_(std::make_unique<Engine>()) {
@@ -82,6 +130,7 @@ WindowHost::WindowHost(WindowOptions options)
     // Made now so no system is first created from inside the engine's own system loops.
     engine_->System<Screen>();
     engine_->System<Application>();
+    engine_->System<BackKey>();
     engine_->System<RenderSettings>();
     engine_->System<RenderSystem>();
     engine_->System<ScreenCapture>();
@@ -120,6 +169,7 @@ bool WindowHost::Open() {
         videoStarted_ = true;
     }
     if (std::string why = MissingDisplay(options_.offscreen); !why.empty()) return Fail(why);
+    WatchForDestroyedWindow();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -159,6 +209,7 @@ bool WindowHost::Open() {
     std::unique_ptr<GlesBackend> backend = GlesBackend::Create();
     if (!backend) return Fail("the renderer's shaders did not build");
     engine_->System<RenderSystem>().SetBackend(std::move(backend));
+    engine_->System<UiSystem>().PrepareForDrawing();
     Log::Info("window: " + std::to_string(Screen::width()) + "x" +
               std::to_string(Screen::height()) + " on " + SDL_GetCurrentVideoDriver() + ", " +
               GlString(GL_VERSION) + ", " + GlString(GL_RENDERER));
@@ -172,6 +223,11 @@ int WindowHost::LoadScene(std::function<void()> build, const std::string& name) 
 }
 
 bool WindowHost::closeRequested() const {
+    if (WindowDestroyed()) {
+        if (!destroyedLogged_) Log::Info("window: destroyed by the system; closing");
+        destroyedLogged_ = true;
+        return true;
+    }
     return input_.closeRequested() || Application::quitRequested();
 }
 

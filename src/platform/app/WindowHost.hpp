@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include <SDL2/SDL.h>
-
 #include "platform/app/SdlInput.hpp"
 #include "platform/app/WindowOptions.hpp"
 #include "platform/loop/Engine.hpp"
+
+struct SDL_Window;
 
 namespace eng {
 
@@ -46,10 +46,10 @@ public:
 
 private:
     struct WindowDeleter {
-        void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+        void operator()(SDL_Window* w) const;
     };
     struct ContextDeleter {
-        void operator()(void* c) const { SDL_GL_DeleteContext(c); }
+        void operator()(void* c) const;
     };
 
     bool Fail(std::string message);
@@ -64,6 +64,7 @@ private:
     std::string error_;
     std::int64_t frames_ = 0;
     int appliedRate_ = -1;
+    mutable bool destroyedLogged_ = false;
 };
 
 }  // namespace eng

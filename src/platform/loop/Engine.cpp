@@ -340,6 +340,15 @@ void Engine::RunFixedSteps() {
         // A thousandth of a step absorbs rounding, so 50 steps of 0.02*s fit one second at scale s.
         if (clocks_.fixedTime + step > clocks_.gameTime + step * 1e-3) break;
         if (++steps > kMaxFixedStepsPerFrame) {
+            // Logged the first time and then every thousandth time, so a run stuck here does
+            // not flood the log.
+            if (fixedOverflows_++ % 1000 == 0) {
+                Log::Warning("physics: more than " + std::to_string(kMaxFixedStepsPerFrame) +
+                             " steps due in one frame; the physics clock skipped " +
+                             std::to_string(clocks_.gameTime - clocks_.fixedTime) +
+                             " s to the game clock (" + std::to_string(fixedOverflows_) +
+                             " time(s) so far)");
+            }
             clocks_.fixedTime = clocks_.gameTime;
             break;
         }

@@ -144,6 +144,7 @@ private:
     std::vector<DelayedDestroy> delayedDestroys_;
     std::uint64_t nextSequence_ = 1;
     int deferDepth_ = 0;
+    std::int64_t fixedOverflows_ = 0;  // frames that hit kMaxFixedStepsPerFrame
     bool hasHoles_ = false;
 };
 

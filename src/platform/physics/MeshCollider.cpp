@@ -41,9 +41,12 @@ std::shared_ptr<detail::Shape> MeshCollider::MakeShape(Vec3 scale, bool allowCon
     auto shape = std::make_shared<detail::Shape>();
 
     if (convex_ || !allowConcave) {
+        // The mesh's hull points (a few dozen, kept with the mesh) span the same hull in the
+        // directions that matter, and the box around them is the mesh's.
+        const std::vector<Vec3>& hull = mesh_->hullPoints();
         btAlignedObjectArray<btVector3> points;
-        points.reserve(static_cast<int>(vertices.size()));
-        for (const Vec3& v : vertices) {
+        points.reserve(static_cast<int>(hull.size()));
+        for (const Vec3& v : hull) {
             btVector3 p = detail::ToBt(v) * s;
             if (Finite(p)) points.push_back(p);
         }
@@ -58,11 +61,11 @@ std::shared_ptr<detail::Shape> MeshCollider::MakeShape(Vec3 scale, bool allowCon
         for (int i = 0; i < points.size(); ++i)
             points[i] -= middle;
         shape->offset.setOrigin(middle);
-        auto hull = detail::BuildSimplifiedHull(points);
-        if (!hull) return nullptr;
+        auto built = detail::BuildHull(points);
+        if (!built) return nullptr;
         const btVector3 extent = hi - lo;
         shape->volume = 0.5f * extent.x() * extent.y() * extent.z();
-        shape->shape = std::move(hull);
+        shape->shape = std::move(built);
         return shape;
     }
 

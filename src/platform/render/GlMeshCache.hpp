@@ -7,6 +7,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "platform/render/GpuMeshData.hpp"
 #include "platform/render/Mesh.hpp"
 
 namespace eng {
@@ -51,15 +52,7 @@ private:
     static void Release(Entry& entry);
 
     std::unordered_map<const Mesh*, Entry> entries_;
-    struct GpuVertex {
-        float position[3];
-        float normal[3];
-        float outlineNormal[3];
-        std::uint8_t color[4];
-    };
-    // Scratch reused between uploads.
-    std::vector<GpuVertex> vertexData_;
-    std::vector<std::uint32_t> indexData_;
+    GpuMeshData data_;  // reused between uploads
 };
 
 }  // namespace eng

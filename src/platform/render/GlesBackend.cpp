@@ -414,6 +414,18 @@ void GlesBackend::Render(const FrameDrawList& frame, RenderStats& stats) {
     if (frames_ % kSweepEveryFrames == 0) meshes_.Sweep();
 }
 
+void GlesBackend::RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) {
+    interface_->Render(list, screenWidth, screenHeight);
+}
+
+void GlesBackend::ReleaseInterface() {
+    interface_->Release();
+}
+
+void GlesBackend::WaitUntilDrawn() {
+    glFinish();
+}
+
 bool GlesBackend::ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) {
     if (width_ <= 0 || height_ <= 0) return false;
     width = width_;

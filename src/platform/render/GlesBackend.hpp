@@ -4,6 +4,7 @@
 
 #include "platform/render/GlMeshCache.hpp"
 #include "platform/render/GlProgram.hpp"
+#include "platform/render/GlUiRenderer.hpp"
 #include "platform/render/RenderBackend.hpp"
 
 namespace eng {
@@ -20,8 +21,12 @@ public:
 
     void Render(const FrameDrawList& frame, RenderStats& stats) override;
     bool ReadPixels(int& width, int& height, std::vector<std::uint8_t>& rgba) override;
+    void WaitUntilDrawn() override;
     bool RenderOffscreen(const FrameDrawList& frame, RenderStats& stats,
                          std::vector<std::uint8_t>& rgba) override;
+
+    void RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) override;
+    void ReleaseInterface() override;
 
     std::size_t cachedMeshes() const { return meshes_.size(); }
 
@@ -71,6 +76,7 @@ private:
     void ReleaseOffscreen();
     OffscreenTarget offscreen_;
     bool drawingOffscreen_ = false;
+    std::unique_ptr<UiRenderer> interface_ = std::make_unique<UiRenderer>();
 };
 
 }  // namespace eng

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <iterator>
+#include <limits>
 #include <stdexcept>
 
 namespace eng {
@@ -61,6 +63,8 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
         uv_.clear();
     }
     vertices_ = std::move(vertices);
+    hullPoints_.clear();
+    hullPointsKnown_ = false;
     RecalculateBounds();
     Changed();
 }
@@ -120,6 +124,38 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
     }
     subMeshes_[static_cast<std::size_t>(subMesh)] = std::move(indices);
     maxIndex_[static_cast<std::size_t>(subMesh)] = highest;
+    Changed();
+}
+
+void Mesh::SetTrustedGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals,
+                              std::vector<std::vector<int>> subMeshes) {
+#ifndef NDEBUG
+    for (const auto& s : subMeshes) {
+        if (s.size() % 3 != 0) throw std::invalid_argument("Mesh: trusted sub-mesh not whole");
+        for (int i : s) {
+            if (i < 0 || i >= static_cast<int>(vertices.size())) {
+                throw std::invalid_argument("Mesh: trusted index out of range");
+            }
+        }
+    }
+    CheckAttributeSize(normals, vertices.size(), "normals");
+#endif
+    if (subMeshes.empty()) subMeshes.resize(1);
+    vertices_ = std::move(vertices);
+    normals_ = std::move(normals);
+    colors_.clear();
+    uv_.clear();
+    subMeshes_ = std::move(subMeshes);
+    // Not scanned: as high as any index may be, which is all SetVertices needs to refuse a
+    // shorter list.
+    const int highest = static_cast<int>(vertices_.size()) - 1;
+    maxIndex_.assign(subMeshes_.size(), -1);
+    for (std::size_t i = 0; i < subMeshes_.size(); ++i) {
+        if (!subMeshes_[i].empty()) maxIndex_[i] = highest;
+    }
+    hullPoints_.clear();
+    hullPointsKnown_ = false;
+    RecalculateBounds();
     Changed();
 }
 
@@ -225,6 +261,87 @@ void Mesh::Clear() {
     subMeshes_.assign(1, {});
     maxIndex_.assign(1, -1);
     bounds_ = Bounds{};
+    hullPoints_.clear();
+    hullPointsKnown_ = false;
+    Changed();
+}
+
+namespace {
+
+// The 12 corners and 30 edge middles of an icosahedron, and the six axes.
+std::vector<Vec3> MakeHullDirections() {
+    const float g = 1.6180339887f;
+    std::vector<Vec3> corners;
+    for (float a : {-1.0f, 1.0f}) {
+        for (float b : {-g, g}) {
+            corners.push_back({0.0f, a, b});
+            corners.push_back({a, b, 0.0f});
+            corners.push_back({b, 0.0f, a});
+        }
+    }
+    std::vector<Vec3> out;
+    for (const Vec3& c : corners)
+        out.push_back(glm::normalize(c));
+    for (std::size_t i = 0; i < corners.size(); ++i) {
+        for (std::size_t j = i + 1; j < corners.size(); ++j) {
+            if (std::abs(glm::distance(corners[i], corners[j]) - 2.0f) < 1e-3f) {
+                out.push_back(glm::normalize(corners[i] + corners[j]));
+            }
+        }
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+        Vec3 d(0.0f);
+        d[axis] = 1.0f;
+        out.push_back(d);
+        out.push_back(-d);
+    }
+    return out;
+}
+
+}  // namespace
+
+const std::vector<Vec3>& Mesh::HullDirections() {
+    static const std::vector<Vec3> directions = MakeHullDirections();
+    return directions;
+}
+
+std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
+    const std::vector<Vec3>& directions = HullDirections();
+    constexpr std::size_t kCount = 48;
+    std::size_t best[kCount];
+    float bestDot[kCount];
+    std::fill(std::begin(best), std::end(best), points.size());
+    std::fill(std::begin(bestDot), std::end(bestDot), -std::numeric_limits<float>::infinity());
+    for (std::size_t i = 0; i < points.size(); ++i) {
+        const Vec3 p = points[i];
+        if (!Finite(p)) continue;
+        for (std::size_t k = 0; k < kCount; ++k) {
+            const float d = glm::dot(directions[k], p);
+            if (d > bestDot[k]) bestDot[k] = d, best[k] = i;
+        }
+    }
+    std::vector<Vec3> out;
+    std::vector<std::size_t> taken;
+    for (std::size_t k = 0; k < kCount; ++k) {
+        if (best[k] == points.size()) continue;
+        if (std::find(taken.begin(), taken.end(), best[k]) != taken.end()) continue;
+        taken.push_back(best[k]);
+        out.push_back(points[best[k]]);
+    }
+    return out;
+}
+
+const std::vector<Vec3>& Mesh::hullPoints() const {
+    if (!hullPointsKnown_) {
+        hullPoints_ = SupportPoints(vertices_);
+        hullPointsKnown_ = true;
+    }
+    return hullPoints_;
+}
+
+void Mesh::SetHullPoints(std::vector<Vec3> points) {
+    hullPoints_ = std::move(points);
+    hullPointsKnown_ = true;
     Changed();
 }
 

@@ -59,6 +59,11 @@ public:
     // Index triples into the vertex list. Throws std::out_of_range for a missing sub-mesh and
     // std::invalid_argument for a length that is not a multiple of 3 or an index out of range.
     void SetTriangles(std::vector<int> indices, int subMesh = 0);
+    // Everything at once, from code that numbered the vertices itself (a cut's pieces): whole
+    // triangles, every index below the vertex count, normals empty or one per vertex. Only
+    // debug builds check it. Bounds are recomputed; colours and uvs dropped.
+    void SetTrustedGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals,
+                            std::vector<std::vector<int>> subMeshes);
     // Every sub-mesh's indices, one after another in sub-mesh order.
     std::vector<int> triangles() const;
     int indexCount() const;  // over all sub-meshes
@@ -72,6 +77,17 @@ public:
 
     // Removes vertices, attributes and triangles; one empty sub-mesh remains. The name stays.
     void Clear();
+
+    // A few dozen points whose convex hull stands for the mesh's in convex colliders: unless
+    // set, the finite vertices farthest out in 48 fixed directions (the six axes among them, so
+    // the box around them is the mesh's), found on first use. Changing the vertices drops them.
+    // Whoever knows better sets them (a cut gives its pieces theirs without a pass over all
+    // vertices).
+    const std::vector<Vec3>& hullPoints() const;
+    void SetHullPoints(std::vector<Vec3> points);
+    // The points farthest out in those 48 directions, each once.
+    static std::vector<Vec3> SupportPoints(const std::vector<Vec3>& points);
+    static const std::vector<Vec3>& HullDirections();
 
     std::uint64_t version() const { return version_; }
 
@@ -87,6 +103,8 @@ private:
     std::vector<int> maxIndex_{-1};  // per sub-mesh, -1 when empty
     Bounds bounds_;
     std::uint64_t version_ = 1;
+    mutable std::vector<Vec3> hullPoints_;  // a cache, or what was set
+    mutable bool hullPointsKnown_ = false;
 };
 
 }  // namespace eng

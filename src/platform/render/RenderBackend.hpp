@@ -8,6 +8,8 @@
 
 namespace eng {
 
+class UiDrawList;
+
 // Turns a frame's draw list into pixels. Without one (headless) nothing is drawn.
 class RenderBackend {
 public:
@@ -23,8 +25,14 @@ public:
                                  std::vector<std::uint8_t>& rgba) {
         return false;
     }
-    // True when a GL context is current while it draws, so other systems may draw with GL too.
-    virtual bool usesGl() const { return true; }
+    // Returns once the GPU has finished what was submitted (benchmarks time whole frames).
+    virtual void WaitUntilDrawn() {}
+    // Draws the interface's triangles over the frame just drawn (screen pixels).
+    virtual void RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) {}
+    // Frees what the interface drawing holds on the GPU (made again on the next draw).
+    virtual void ReleaseInterface() {}
+    // False for a backend that takes the draw lists and makes no picture.
+    virtual bool drawsPictures() const { return true; }
 };
 
 }  // namespace eng

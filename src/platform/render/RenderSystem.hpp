@@ -25,7 +25,7 @@ public:
     void SetBackend(std::unique_ptr<RenderBackend> backend);
     RenderBackend* backend() const { return backend_.get(); }
     // True when a GL context is current during Draw (a window host is running).
-    bool hasGpu() const { return backend_ && backend_->usesGl(); }
+    bool hasGpu() const { return backend_ && backend_->drawsPictures(); }
 
     void AddCamera(Ref<Camera> camera);
     void RemoveCamera(Ref<Camera> camera);

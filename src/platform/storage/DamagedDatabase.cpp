@@ -74,4 +74,28 @@ std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesyst
     return target;
 }
 
+std::optional<std::filesystem::path> SetAsideBadWal(const std::filesystem::path& database,
+                                                    std::string& error) {
+    const std::string stamp = ".bad-" + UtcTimestamp();
+    std::filesystem::path target;
+    for (int attempt = 1;; ++attempt) {
+        const std::string tag = attempt > 1 ? stamp + "-" + std::to_string(attempt) : stamp;
+        target = WithSuffix(database, ("-wal" + tag).c_str());
+        if (!Exists(target) && !Exists(WithSuffix(database, ("-shm" + tag).c_str()))) {
+            std::error_code ec;
+            std::filesystem::rename(WithSuffix(database, "-wal"), target, ec);
+            if (ec) {
+                error = "cannot rename it: " + ec.message();
+                return std::nullopt;
+            }
+            // The -shm describes the old -wal; SQLite rebuilds it.
+            if (Exists(WithSuffix(database, "-shm"))) {
+                std::filesystem::rename(WithSuffix(database, "-shm"),
+                                        WithSuffix(database, ("-shm" + tag).c_str()), ec);
+            }
+            return target;
+        }
+    }
+}
+
 }  // namespace eng

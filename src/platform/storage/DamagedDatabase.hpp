@@ -14,4 +14,10 @@ namespace eng {
 std::optional<std::filesystem::path> SetAsideDamagedDatabase(const std::filesystem::path& database,
                                                              std::string& error);
 
+// Moves a bad "<database>-wal", and the -shm that indexes it, to "<name>-wal.bad-<UTC time>"
+// (and "-shm.bad-..."), so the database opens without it and its bytes stay for a rescue.
+// Returns the new path of the -wal, or nothing with `error` set.
+std::optional<std::filesystem::path> SetAsideBadWal(const std::filesystem::path& database,
+                                                    std::string& error);
+
 }  // namespace eng

@@ -9,6 +9,8 @@
 #include "platform/device/DataFolder.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/storage/DamagedDatabase.hpp"
+#include "platform/storage/SalvagedKeys.hpp"
+#include "platform/storage/WalCheck.hpp"
 
 namespace eng {
 namespace {
@@ -124,13 +126,19 @@ void StoredSettings::Open(const std::filesystem::path& file) {
     CloseLocked();
     std::error_code ec;
     if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+    SetAsideWalIfBad(file);
 
     Attempt attempt = TryOpen(file.string(), true);
     if (attempt.outcome == Outcome::Ready) {
         path_ = file;
         return;
     }
+    // Whatever still reads cleanly goes into the store that replaces this one; a file that
+    // can be read but not written lends its keys to the session in memory.
+    SalvagedKeys rescued = SalvagedKeys::Read(connection_.Handle());
+    const bool damaged = attempt.outcome == Outcome::Damaged;
     CloseLocked();
+    if (!damaged && rescued.kept.empty()) rescued = ReadWithoutWal(file);
     if (attempt.outcome == Outcome::Damaged && AnythingAt(file)) {
         std::string moveError;
         if (auto aside = SetAsideDamagedDatabase(file, moveError)) {
@@ -139,6 +147,7 @@ void StoredSettings::Open(const std::filesystem::path& file) {
             attempt = TryOpen(file.string(), true);
             if (attempt.outcome == Outcome::Ready) {
                 path_ = file;
+                RestoreLocked(rescued, "from the damaged file");
                 return;
             }
             CloseLocked();
@@ -148,9 +157,65 @@ void StoredSettings::Open(const std::filesystem::path& file) {
                        ") and could not be set aside (" + moveError + "); left it untouched");
         }
     }
+    // Open and I/O errors (a -shm that cannot be opened, a read-only folder, a full disk) say
+    // nothing about the file, which stays where it is.
     Log::Error("Stored settings: cannot use " + file.string() + " (" + attempt.reason +
                "); keeping settings in memory for this session");
     OpenMemoryFallback();
+    RestoreLocked(rescued, damaged ? "from the damaged file" : "read into memory from the file");
+}
+
+SalvagedKeys StoredSettings::ReadWithoutWal(const std::filesystem::path& file) {
+    // With no -wal to replay, the main file alone holds every key, and SQLite can read it
+    // without the -shm it could not make (a full disk, a read-only folder).
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(file, ec)) return {};
+    if (std::filesystem::exists(wal, ec) && std::filesystem::file_size(wal, ec) > 0) return {};
+    std::string uri = "file:";
+    for (char c : std::filesystem::absolute(file, ec).string()) {
+        if (c == '%' || c == '?' || c == '#') {
+            static const char* const kHex = "0123456789ABCDEF";
+            uri += '%';
+            uri += kHex[(static_cast<unsigned char>(c) >> 4) & 0xF];
+            uri += kHex[static_cast<unsigned char>(c) & 0xF];
+        } else {
+            uri += c;
+        }
+    }
+    uri += "?immutable=1";
+    SqliteConnection reader;
+    if (reader.Open(uri, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI) != SQLITE_OK) return {};
+    SalvagedKeys keys = SalvagedKeys::Read(reader.Handle());
+    return keys;
+}
+
+void StoredSettings::SetAsideWalIfBad(const std::filesystem::path& file) {
+    const std::string problem = WalProblem(file);
+    if (problem.empty()) return;
+    std::filesystem::path wal = file;
+    wal += "-wal";
+    std::string moveError;
+    if (auto aside = SetAsideBadWal(file, moveError)) {
+        Log::Error("Stored settings: " + wal.string() + " " + problem + "; moved it to " +
+                   aside->string() + " and opened the database without it");
+    } else {
+        Log::Error("Stored settings: " + wal.string() + " " + problem +
+                   " and could not be set aside (" + moveError + ")");
+    }
+}
+
+void StoredSettings::RestoreLocked(const SalvagedKeys& rescued, const std::string& source) {
+    if (rescued.empty()) return;
+    bool ok = Transaction([&] {
+        for (const auto& [key, value] : rescued.kept) {
+            if (!WriteLocked(key, value)) return false;
+        }
+        return true;
+    });
+    Log::Warning("Stored settings: " + source + ": " + rescued.Summary() +
+                 (ok ? "" : "; writing the kept keys failed"));
 }
 
 void StoredSettings::OpenInMemory() {
@@ -171,10 +236,8 @@ StoredSettings::Attempt StoredSettings::Fail(int rc, const std::string& what) {
     switch (rc & 0xff) {
         case SQLITE_CORRUPT:
         case SQLITE_NOTADB:
-        case SQLITE_CANTOPEN:
-        case SQLITE_ERROR:  // a "settings" object of another shape
             return {Outcome::Damaged, reason};
-        default:  // busy, locked, read-only, out of space, I/O: the file may be fine
+        default:  // cannot open, busy, locked, read-only, out of space, I/O: the file may be fine
             return {Outcome::Unavailable, reason};
     }
 }
@@ -204,6 +267,16 @@ StoredSettings::Attempt StoredSettings::TryOpen(const std::string& filename, boo
     }
     rc = connection_.Execute(kCreateTable);
     if (rc != SQLITE_OK) return Fail(rc, "create table");
+    if (onDisk) {
+        // Marks the file as ours, so a stray -wal from another database can be recognised.
+        std::string id;
+        rc = connection_.QueryText("PRAGMA application_id", id);
+        if (rc == SQLITE_OK && id == "0") {
+            rc = connection_.Execute(
+                ("PRAGMA application_id = " + std::to_string(kSettingsApplicationId)).c_str());
+        }
+        if (rc != SQLITE_OK) return Fail(rc, "application_id");
+    }
 
     struct Query {
         SqliteStatement& statement;
@@ -221,7 +294,22 @@ StoredSettings::Attempt StoredSettings::TryOpen(const std::string& filename, boo
              Query{rollback_, "ROLLBACK"},
          }) {
         rc = query.statement.Prepare(connection_.Handle(), query.sql);
+        // Our statements only fail to compile on a "settings" table of another shape.
+        if ((rc & 0xff) == SQLITE_ERROR) {
+            return {Outcome::Damaged,
+                    "a settings table of another shape: " + connection_.ErrorMessage()};
+        }
         if (rc != SQLITE_OK) return Fail(rc, "prepare");
+    }
+    if (onDisk) {
+        // SQLite opens read-only without a word when the file, the folder or the -shm cannot be
+        // written; every later write would then fail.
+        rc = begin_.Step();
+        begin_.Reset();
+        if (rc != SQLITE_DONE) return Fail(rc, "write check");
+        rc = rollback_.Step();
+        rollback_.Reset();
+        if (rc != SQLITE_DONE) return Fail(rc, "write check");
     }
     connection_.SetCheckpointOnClose(true);
     return {Outcome::Ready, {}};
@@ -237,13 +325,15 @@ void StoredSettings::CloseLocked() {
     reported_.clear();
 }
 
-std::optional<int> StoredSettings::ReadLocked(const std::string& key) {
+std::optional<int> StoredSettings::ReadLocked(const std::string& key, bool* present) {
+    if (present) *present = false;
     if (!select_) return std::nullopt;
     select_.BindText(1, key);
     std::optional<int> result;
     std::string problem;
     int rc = select_.Step();
     if (rc == SQLITE_ROW) {
+        if (present) *present = true;
         // Read 64-bit and check: the 32-bit read silently wraps out-of-range values.
         int type = select_.ColumnType(0);
         std::int64_t value = select_.ColumnInt64(0);
@@ -292,7 +382,9 @@ int StoredSettings::GetInt(const std::string& key, int defaultValue) {
 
 bool StoredSettings::HasKey(const std::string& key) {
     std::lock_guard lock(mutex_);
-    return ReadLocked(key).has_value();
+    bool present = false;
+    ReadLocked(key, &present);
+    return present;
 }
 
 void StoredSettings::SetInt(const std::string& key, int value) {
@@ -302,26 +394,33 @@ void StoredSettings::SetInt(const std::string& key, int value) {
 
 void StoredSettings::SetInts(std::initializer_list<std::pair<std::string, int>> values) {
     std::lock_guard lock(mutex_);
-    if (!begin_) return;
+    Transaction([&] {
+        for (const auto& [key, value] : values) {
+            if (!WriteLocked(key, value)) return false;
+        }
+        return true;
+    });
+}
+
+bool StoredSettings::Transaction(const std::function<bool()>& writes) {
+    if (!begin_) return false;
     int rc = begin_.Step();
     begin_.Reset();
     if (rc != SQLITE_DONE) {
         Log::Error("Stored settings: cannot start a transaction: " + connection_.ErrorMessage());
-        return;
+        return false;
     }
-    bool ok = true;
-    for (const auto& [key, value] : values)
-        ok = ok && WriteLocked(key, value);
-    if (ok) {
+    if (writes()) {
         rc = commit_.Step();
         commit_.Reset();
-        if (rc == SQLITE_DONE) return;
+        if (rc == SQLITE_DONE) return true;
         Log::Error("Stored settings: commit failed: " + connection_.ErrorMessage());
     }
     if (!sqlite3_get_autocommit(connection_.Handle())) {
         rollback_.Step();
         rollback_.Reset();
     }
+    return false;
 }
 
 void StoredSettings::DeleteKey(const std::string& key) {

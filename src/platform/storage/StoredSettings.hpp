@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <initializer_list>
 #include <mutex>
 #include <optional>
@@ -9,15 +10,17 @@
 #include <utility>
 #include <vector>
 
+#include "platform/storage/SalvagedKeys.hpp"
 #include "platform/storage/SqliteConnection.hpp"
 #include "platform/storage/SqliteStatement.hpp"
 
 namespace eng {
 
-// Integers under string keys that outlive the process. A missing key reads as the default (0);
-// HasKey tells a missing key from a stored 0. Every write is committed before it returns, so
-// killing the game at any moment keeps everything already written. A damaged file is set aside
-// and play goes on with a fresh store; failures are logged, never thrown.
+// Integers under string keys that outlive the process. A missing key, or one whose value is not
+// a 32-bit integer, reads as the default (0); HasKey tells whether the key is stored at all.
+// Every write is committed before it returns, so killing the game at any moment keeps
+// everything already written. A damaged file is set aside, what still reads cleanly is carried
+// into a fresh store, and play goes on; failures are logged, never thrown.
 class StoredSettings {
 public:
     // A store kept in memory only; gone when the object is.
@@ -62,7 +65,12 @@ private:
     Attempt Fail(int rc, const std::string& what);
     void OpenMemoryFallback();
     void CloseLocked();
-    std::optional<int> ReadLocked(const std::string& key);
+    std::optional<int> ReadLocked(const std::string& key, bool* present = nullptr);
+    void SetAsideWalIfBad(const std::filesystem::path& file);
+    static SalvagedKeys ReadWithoutWal(const std::filesystem::path& file);
+    void RestoreLocked(const SalvagedKeys& rescued, const std::string& source);
+    // Runs the writes in one transaction; rolls back when one of them fails.
+    bool Transaction(const std::function<bool()>& writes);
     bool WriteLocked(const std::string& key, int value);
     void ReportUnusable(const std::string& key, const std::string& problem);
 

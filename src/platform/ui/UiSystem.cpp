@@ -14,7 +14,6 @@
 #include "platform/ui/Font.hpp"
 #include "platform/ui/Graphic.hpp"
 #include "platform/ui/Outline.hpp"
-#include "platform/ui/UiRenderer.hpp"
 
 namespace eng {
 
@@ -22,7 +21,7 @@ UiSystem& UiSystem::Get() {
     return Engine::Current().System<UiSystem>();
 }
 
-UiSystem::UiSystem() : renderer_(std::make_unique<UiRenderer>()) {
+UiSystem::UiSystem() {
     // Made now: the layout reads the screen size from inside the engine's loop over systems,
     // where a system must not be created.
     Engine::Current().System<Screen>();
@@ -158,11 +157,14 @@ void UiSystem::Draw() {
         return;
     }
     const UiDrawList& list = BuildDrawList();
-    renderer_->Render(list, Screen::width(), Screen::height());
+    if (RenderBackend* backend = Engine::Current().System<RenderSystem>().backend())
+        backend->RenderInterface(list, Screen::width(), Screen::height());
 }
 
 void UiSystem::ReleaseGraphics() {
-    renderer_->Release();
+    if (RenderSystem* render = Engine::Current().FindSystem<RenderSystem>()) {
+        if (RenderBackend* backend = render->backend()) backend->ReleaseInterface();
+    }
 }
 
 void UiSystem::OnSceneUnload() {
@@ -179,6 +181,10 @@ std::shared_ptr<Font> UiSystem::defaultFont() {
         fontFailed_ = font_ == nullptr;
     }
     return font_;
+}
+
+void UiSystem::PrepareForDrawing() {
+    if (std::shared_ptr<Font> font = defaultFont()) font->atlas();
 }
 
 }  // namespace eng

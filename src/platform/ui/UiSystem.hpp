@@ -15,7 +15,6 @@ namespace eng {
 class Button;
 class Canvas;
 class Font;
-class UiRenderer;
 
 // The interface's part of the frame. Right after input is read it lays the canvases out (so Start
 // and Update see this frame's rectangles) and routes a pointer press to the button under it,
@@ -46,6 +45,9 @@ public:
 
     // The embedded font, loaded on first use (null if it cannot be read).
     std::shared_ptr<Font> defaultFont();
+    // Bakes the default font's atlas now, while loading, so the first frame with text does
+    // not pay for it (a sixth of a second).
+    void PrepareForDrawing();
 
     // Off: never draw, even with a GPU (layout and taps go on).
     void SetDrawingEnabled(bool enabled) { drawingEnabled_ = enabled; }
@@ -67,7 +69,6 @@ private:
     CanvasLayout layout_;
     UiDrawList drawList_;
     UiGeometry scratch_;
-    std::unique_ptr<UiRenderer> renderer_;
     std::shared_ptr<Font> font_;
     bool fontFailed_ = false;
     Ref<Button> pressed_;

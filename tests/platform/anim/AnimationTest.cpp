@@ -12,6 +12,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace {
 
@@ -22,11 +23,7 @@ using eng::BindingTarget;
 using eng::Ref;
 using eng::Vec3;
 
-void ExpectNear(Vec3 a, Vec3 b, float eps = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, eps);
-    EXPECT_NEAR(a.y, b.y, eps);
-    EXPECT_NEAR(a.z, b.z, eps);
-}
+constexpr float kVecTol = 1e-4f;
 
 // Rewrites a clip into a local-position move, the way the game builds them at run time.
 void WriteMove(AnimationClip& clip, float seconds, Vec3 from, Vec3 to) {
@@ -59,15 +56,16 @@ TEST(Animation, APositionClipMovesFromStartToTargetInItsLength) {
     WriteMove(*s.clip, 1.0f, {0, 0, 0}, {3, 6, -9});
     s.anim->SetClip(s.clip);
     ASSERT_TRUE(s.anim->Play("Move"));
-    ExpectNear(s.position(), {0, 0, 0});  // the first values are written at once
+    testsupport::ExpectNear(s.position(), {0, 0, 0},
+                            kVecTol);  // the first values are written at once
     s.host.RunFrames(30);
-    ExpectNear(s.position(), {1.5f, 3, -4.5f});  // eased halfway
+    testsupport::ExpectNear(s.position(), {1.5f, 3, -4.5f}, kVecTol);  // eased halfway
     EXPECT_TRUE(s.anim->IsPlaying("Move"));
     s.host.RunFrames(30);
-    ExpectNear(s.position(), {3, 6, -9});
+    testsupport::ExpectNear(s.position(), {3, 6, -9}, kVecTol);
     EXPECT_FALSE(s.anim->IsPlaying());
     s.host.RunFrames(10);
-    ExpectNear(s.position(), {3, 6, -9});  // and stays there
+    testsupport::ExpectNear(s.position(), {3, 6, -9}, kVecTol);  // and stays there
 }
 
 TEST(Animation, RewritingAClipReplacesItsOldCurves) {
@@ -79,7 +77,7 @@ TEST(Animation, RewritingAClipReplacesItsOldCurves) {
     EXPECT_EQ(s.clip->bindings().size(), 3u);
     s.anim->Play("Move");
     s.host.RunFrames(40);
-    ExpectNear(s.position(), {0, 5, 0});
+    testsupport::ExpectNear(s.position(), {0, 5, 0}, kVecTol);
     EXPECT_EQ(s.object->transform()->localScale(), Vec3(1));
 
     // Setting a curve on a binding that exists replaces it; an empty curve removes it.
@@ -90,7 +88,7 @@ TEST(Animation, RewritingAClipReplacesItsOldCurves) {
     s.object->transform()->SetLocalPosition({7, 0, 0});
     s.anim->Play("Move");
     s.host.RunFrames(40);
-    ExpectNear(s.position(), {7, -2, 0});
+    testsupport::ExpectNear(s.position(), {7, -2, 0}, kVecTol);
 
     EXPECT_FALSE(s.clip->SetCurve("", "position.q", AnimationCurve::Linear(0, 0, 1, 1)));
     EXPECT_FALSE(s.clip->SetCurve("", BindingTarget::Transform, "color.a",
@@ -104,7 +102,7 @@ TEST(Animation, PlayRestartsStopHoldsAndLoopsWrap) {
     s.anim->Play("Move");
     s.host.RunFrames(30);
     s.anim->Play("Move");  // already playing: from the start again
-    ExpectNear(s.position(), {0, 0, 0});
+    testsupport::ExpectNear(s.position(), {0, 0, 0}, kVecTol);
     s.host.RunFrames(15);
     s.anim->Stop();
     Vec3 held = s.position();

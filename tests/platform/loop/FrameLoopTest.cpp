@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/log/Log.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/time/Time.hpp"
 
@@ -41,6 +43,22 @@ TEST(FrameLoop, RealFrameTimeIsCappedAtAThirdOfASecond) {
     host.Step();
     EXPECT_FLOAT_EQ(eng::Time::unscaledDeltaTime(), 1.0f / 3.0f);
     EXPECT_NEAR(eng::Time::time(), 1.0f / 3.0f, 1e-6);
+}
+
+TEST(FrameLoop, TooManyStepsInOneFrameSkipTheClockWithAWarning) {
+    eng::HeadlessHost host(0.25);
+    eng::Ref<StepCounter> counter;
+    host.LoadScene([&] { counter = SceneObject::Create("c")->AddComponent<StepCounter>(); });
+    eng::Time::SetFixedDeltaTime(0.0001f);  // 2,500 steps due per frame
+    eng::Log::ClearCaptured();
+    host.RunFrames(3);
+    EXPECT_EQ(counter->fixed, 3 * eng::Engine::kMaxFixedStepsPerFrame);
+    const auto lines = eng::Log::Captured();
+    EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                            [](const std::string& l) {
+                                return l.find("physics: more than 400 steps") != std::string::npos;
+                            }),
+              1);
 }
 
 TEST(FrameLoop, TimeScaleSlowsTheGameClock) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "platform/math/MathUtil.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace eng {
 namespace {
@@ -11,12 +12,6 @@ using math::Euler;
 using math::ToEuler;
 
 constexpr float kTol = 1e-4f;
-
-void ExpectNear(Vec3 expected, Vec3 actual, float tol = kTol) {
-    EXPECT_NEAR(expected.x, actual.x, tol) << "x";
-    EXPECT_NEAR(expected.y, actual.y, tol) << "y";
-    EXPECT_NEAR(expected.z, actual.z, tol) << "z";
-}
 
 // Same rotation, whichever sign the quaternion has.
 void ExpectSameRotation(Quat expected, Quat actual, float degrees = 1e-2f) {
@@ -49,8 +44,8 @@ TEST(Euler, TurnsAxesTheEngineWay) {
     for (const TurnCase& c : cases) {
         SCOPED_TRACE(testing::Message()
                      << "euler " << c.euler.x << "," << c.euler.y << "," << c.euler.z);
-        ExpectNear(c.out, Euler(c.euler) * c.in);
-        ExpectNear(c.out, Euler(c.euler.x, c.euler.y, c.euler.z) * c.in);
+        testsupport::ExpectNear(c.out, Euler(c.euler) * c.in, kTol);
+        testsupport::ExpectNear(c.out, Euler(c.euler.x, c.euler.y, c.euler.z) * c.in, kTol);
     }
 }
 
@@ -118,8 +113,8 @@ TEST(Euler, NonUnitQuaternionsReadBack) {
     const Vec3 e = ToEuler(Euler(90, 0, 0) * 1.01f);
     ASSERT_TRUE(math::IsFinite(e));
     EXPECT_NEAR(90.0f, e.x, 1e-3f);
-    ExpectNear({30, 40, 50}, ToEuler(Euler(30, 40, 50) * 0.5f), 1e-3f);
-    ExpectNear({0, 0, 0}, ToEuler(Quat(0, 0, 0, 0)));
+    testsupport::ExpectNear({30, 40, 50}, ToEuler(Euler(30, 40, 50) * 0.5f), 1e-3f);
+    testsupport::ExpectNear({0, 0, 0}, ToEuler(Quat(0, 0, 0, 0)), kTol);
 }
 
 TEST(LookRotation, ForwardAlongAndUpClosestToUp) {
@@ -136,9 +131,9 @@ TEST(LookRotation, ForwardAlongAndUpClosestToUp) {
                      << "forward " << c.forward.x << "," << c.forward.y << "," << c.forward.z);
         const Quat q = math::LookRotation(c.forward, c.up);
         const Vec3 f = math::Normalized(c.forward);
-        ExpectNear(f, q * kForward);
+        testsupport::ExpectNear(f, q * kForward, kTol);
         // The best up is up with its forward part removed.
-        ExpectNear(math::Normalized(math::ProjectOnPlane(c.up, f)), q * kUp);
+        testsupport::ExpectNear(math::Normalized(math::ProjectOnPlane(c.up, f)), q * kUp, kTol);
     }
     ExpectSameRotation(Euler(0, 90, 0), math::LookRotation(kRight));
     ExpectSameRotation(Euler(-10, 0, 0), math::LookRotation({0, Sin(10), Cos(10)}));
@@ -153,7 +148,7 @@ TEST(LookRotation, DegenerateInputs) {
     for (int i = 0; i < 4; ++i) {
         const Quat q = math::LookRotation(forwards[i], ups[i]);
         EXPECT_NEAR(1.0f, glm::length(q), 1e-5f);
-        ExpectNear(math::Normalized(forwards[i]), q * kForward);
+        testsupport::ExpectNear(math::Normalized(forwards[i]), q * kForward, kTol);
     }
     // Looking straight down keeps the up a camera pitched down would have.
     ExpectSameRotation(Euler(90, 0, 0), math::LookRotation(-kUp, kUp));
@@ -186,7 +181,7 @@ TEST(QuatHelpers, FromToRotateTowardsAngleInverse) {
     for (const Case& c : cases) {
         const Quat q = math::FromToRotation(c.from, c.to);
         EXPECT_NEAR(1.0f, glm::length(q), 1e-5f);
-        ExpectNear(math::Normalized(c.to), q * math::Normalized(c.from));
+        testsupport::ExpectNear(math::Normalized(c.to), q * math::Normalized(c.from), kTol);
     }
     ExpectSameRotation(kIdentity, math::FromToRotation(Vec3(0.0f), kUp));
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <SDL2/SDL.h>
 #include <stb_image.h>
 
 #include <array>

@@ -3,6 +3,7 @@
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/scene/SceneApi.hpp"
+#include "support/VectorExpect.hpp"
 
 namespace {
 
@@ -10,11 +11,7 @@ using eng::Ref;
 using eng::SceneObject;
 using eng::Vec3;
 
-void ExpectNear(Vec3 a, Vec3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
+constexpr float kVecTol = 1e-4f;
 
 TEST(Transform, WorldValuesThroughParents) {
     eng::HeadlessHost host;
@@ -25,12 +22,12 @@ TEST(Transform, WorldValuesThroughParents) {
     parent->SetRotation(eng::math::Euler(0, 90, 0));
     parent->SetLocalScale({2, 2, 2});
     child->SetLocalPosition({0, 0, 1});
-    ExpectNear(child->position(), {3, 0, 0});
-    ExpectNear(child->forward(), {1, 0, 0});
-    ExpectNear(child->lossyScale(), {2, 2, 2});
-    ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1});
-    ExpectNear(child->TransformDirection({0, 0, 1}), {1, 0, 0});
-    ExpectNear(child->InverseTransformDirection({1, 0, 0}), {0, 0, 1});
+    testsupport::ExpectNear(child->position(), {3, 0, 0}, kVecTol);
+    testsupport::ExpectNear(child->forward(), {1, 0, 0}, kVecTol);
+    testsupport::ExpectNear(child->lossyScale(), {2, 2, 2}, kVecTol);
+    testsupport::ExpectNear(parent->InverseTransformPoint(child->position()), {0, 0, 1}, kVecTol);
+    testsupport::ExpectNear(child->TransformDirection({0, 0, 1}), {1, 0, 0}, kVecTol);
+    testsupport::ExpectNear(child->InverseTransformDirection({1, 0, 0}), {0, 0, 1}, kVecTol);
 }
 
 TEST(Transform, SetParentKeepsOrResetsWorldPlacement) {
@@ -42,12 +39,12 @@ TEST(Transform, SetParentKeepsOrResetsWorldPlacement) {
     auto a = SceneObject::Create("a")->transform();
     a->SetPosition({1, 1, 1});
     a->SetParent(parent, true);
-    ExpectNear(a->position(), {1, 1, 1});
+    testsupport::ExpectNear(a->position(), {1, 1, 1}, kVecTol);
     auto b = SceneObject::Create("b")->transform();
     b->SetPosition({1, 1, 1});
     b->SetParent(parent, false);
-    ExpectNear(b->localPosition(), {1, 1, 1});
-    ExpectNear(b->position(), parent->TransformPoint({1, 1, 1}));
+    testsupport::ExpectNear(b->localPosition(), {1, 1, 1}, kVecTol);
+    testsupport::ExpectNear(b->position(), parent->TransformPoint({1, 1, 1}), kVecTol);
     EXPECT_EQ(a->GetSiblingIndex(), 0);
     b->SetAsFirstSibling();
     EXPECT_EQ(b->GetSiblingIndex(), 0);
@@ -60,13 +57,13 @@ TEST(Transform, LookAtTranslateRotateAndChangeStamp) {
     auto parent = SceneObject::Create("p")->transform();
     auto t = SceneObject::Create("t", parent)->transform();
     t->LookAt(Vec3(0, 0, -5));
-    ExpectNear(t->forward(), {0, 0, -1});
+    testsupport::ExpectNear(t->forward(), {0, 0, -1}, kVecTol);
     t->SetRotation(eng::kIdentity);
     t->Rotate(Vec3(0, 90, 0));
     t->Translate(Vec3(0, 0, 1));  // self space: along the new forward
-    ExpectNear(t->position(), {1, 0, 0});
+    testsupport::ExpectNear(t->position(), {1, 0, 0}, kVecTol);
     t->Translate(Vec3(0, 0, 1), eng::Space::World);
-    ExpectNear(t->position(), {1, 0, 1});
+    testsupport::ExpectNear(t->position(), {1, 0, 1}, kVecTol);
     auto stamp = t->changeStamp();
     parent->SetPosition({0, 1, 0});  // moving the parent moves the child
     EXPECT_NE(t->changeStamp(), stamp);

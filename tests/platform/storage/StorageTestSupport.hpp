@@ -66,6 +66,30 @@ inline void RawExecute(const std::filesystem::path& file, const std::string& sql
     if (rc != SQLITE_OK) throw std::runtime_error(message);
 }
 
+inline std::size_t PageSize(const std::filesystem::path& file) {
+    const std::string bytes = ReadBytes(file);
+    if (bytes.size() < 100) return 4096;
+    const std::size_t size =
+        (static_cast<unsigned char>(bytes[16]) << 8) | static_cast<unsigned char>(bytes[17]);
+    return size == 1 ? 65536 : size;
+}
+
+// Flips the b-tree page type byte of the first page after the schema page of the given type
+// (0x0D table leaf, 0x0A index leaf): SQLite can no longer read that page. False when there is
+// none.
+inline bool BreakFirstPageOfType(const std::filesystem::path& file, unsigned char type) {
+    std::string bytes = ReadBytes(file);
+    const std::size_t pageSize = PageSize(file);
+    for (std::size_t page = 2; page * pageSize <= bytes.size(); ++page) {
+        const std::size_t at = (page - 1) * pageSize;
+        if (static_cast<unsigned char>(bytes[at]) != type) continue;
+        bytes[at] = static_cast<char>(0x01);
+        WriteBytes(file, bytes);
+        return true;
+    }
+    return false;
+}
+
 // Damaged stores set aside in `dir` ("settings.db.corrupt-*"), without their -wal/-shm files.
 inline std::vector<std::filesystem::path> SetAsideFiles(const std::filesystem::path& dir) {
     std::vector<std::filesystem::path> found;

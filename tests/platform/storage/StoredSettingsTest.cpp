@@ -87,7 +87,8 @@ TEST_F(StoredSettingsTest, ValuesThatAreNotInt32ReadAsMissingAndAreLoggedOnce) {
     for (const char* key : {"text", "real", "blob", "null", "above", "below", "huge"}) {
         SCOPED_TRACE(key);
         EXPECT_EQ(settings.GetInt(key, -7), -7);
-        EXPECT_FALSE(settings.HasKey(key));
+        // Still stored: a first-run step that asks HasKey must not write over it.
+        EXPECT_TRUE(settings.HasKey(key));
         EXPECT_EQ(settings.GetInt(key), 0);
         const std::string quoted = std::string("\"") + key + "\"";
         auto lines = Log::Captured();

@@ -18,9 +18,8 @@ struct Shape {
 
 using ShapePtr = std::shared_ptr<Shape>;
 
-// Convex hull of the points, simplified to a few dozen vertices, with a thin margin.
-// Null when there are no usable points.
-std::unique_ptr<btConvexHullShape> BuildSimplifiedHull(
-    const btAlignedObjectArray<btVector3>& points);
+// Convex hull of points that are few already (a mesh's hull points), with a thin margin: a
+// hull of thousands of points is cheap to build but slow in contact. Null without points.
+std::unique_ptr<btConvexHullShape> BuildHull(const btAlignedObjectArray<btVector3>& points);
 
 }  // namespace eng::detail

@@ -1,4 +1,4 @@
-#include "platform/ui/UiRenderer.hpp"
+#include "platform/render/GlUiRenderer.hpp"
 
 #include <SDL2/SDL.h>
 
