@@ -167,6 +167,23 @@ Ref<SceneObject> AutoplayBot::Hedef() const {
     return EnYakinDusman();
 }
 
+Ref<SceneObject> AutoplayBot::Siradaki(int sira) const {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return nullptr;
+    std::vector<Ref<SceneObject>> adaylar;
+    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+        Ref<SceneObject> o = rk->gameObject();
+        if (Yasiyor(o) && Gorunur(*kamera, o->transform()->position())) adaylar.push_back(o);
+    }
+    if (adaylar.empty()) return nullptr;
+    const Vec3 c = kamera->transform()->position();
+    std::sort(adaylar.begin(), adaylar.end(), [&](const auto& a, const auto& b) {
+        return glm::length(a->transform()->position() - c) <
+               glm::length(b->transform()->position() - c);
+    });
+    return adaylar[static_cast<std::size_t>(sira) % adaylar.size()];
+}
+
 Ref<SceneObject> AutoplayBot::Varil() const {
     Ref<eng::Camera> kamera = eng::Camera::main();
     if (!kamera) return nullptr;
@@ -312,8 +329,14 @@ void AutoplayBot::Update() {
     bool cizildi = false;
     if (Ref<SceneObject> varil = Varil()) cizildi = VarilCizgisi(*varil, a, b);
     if (!cizildi) {
-        Ref<SceneObject> hedef = Hedef();
+        // Strokes that cut nothing (the throw blocked on the way): try the other enemies in turn.
+        if (game::KesmeAlgoritmalari::kesmeIslemiAdedi != sonKesim_) {
+            sonKesim_ = game::KesmeAlgoritmalari::kesmeIslemiAdedi;
+            bosAtis_ = 0;
+        }
+        Ref<SceneObject> hedef = bosAtis_ >= 3 ? Siradaki(bosAtis_ / 3) : Hedef();
         if (!hedef) return;
+        ++bosAtis_;
         // Mostly necks, now and then the torso or a limb.
         static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
         const Parca parca = kSira[swipes_ % 4];

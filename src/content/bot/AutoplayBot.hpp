@@ -54,6 +54,8 @@ public:
     // A barrel worth cutting now: unexploded, in front of the camera, with a living enemy in its
     // blast; none otherwise.
     eng::Ref<eng::SceneObject> Varil() const;
+    // The living enemies in front of the camera, nearest first: the one at `sira` (wrapping).
+    eng::Ref<eng::SceneObject> Siradaki(int sira) const;
 
 private:
     void OlumleriSay();
@@ -88,6 +90,8 @@ private:
     int magazaAdimi_ = 0;
     int magazaDokunus_ = 0;
     int secilenYildiz_ = 0;
+    int sonKesim_ = 0;      // cuts counted when the last stroke went out
+    int bosAtis_ = 0;       // strokes since a stroke last cut something
     int kayipKarari_ = -1;  // -1 undecided, 0 retry, 1 watch the revive advert
     std::chrono::steady_clock::time_point duvarBaslangic_;
     eng::Random random_;
