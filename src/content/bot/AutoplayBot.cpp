@@ -189,6 +189,10 @@ Ref<SceneObject> AutoplayBot::Varil() const {
     if (!kamera) return nullptr;
     for (const Ref<game::VarilBomba>& v : eng::FindObjectsOfType<game::VarilBomba>()) {
         if (v->patladi || !v->gameObject()->activeInHierarchy()) continue;
+        if (std::find(denenenVariller_.begin(), denenenVariller_.end(), v->gameObject()) !=
+            denenenVariller_.end()) {
+            continue;
+        }
         const Vec3 p = v->transform()->position();
         if (!Gorunur(*kamera, p)) continue;
         int yakin = 0;
@@ -327,7 +331,11 @@ void AutoplayBot::Update() {
 
     Vec2 a, b;
     bool cizildi = false;
-    if (Ref<SceneObject> varil = Varil()) cizildi = VarilCizgisi(*varil, a, b);
+    // A barrel gets one stroke: a throw that does not set it off is not worth repeating.
+    if (Ref<SceneObject> varil = Varil()) {
+        denenenVariller_.push_back(varil);
+        cizildi = VarilCizgisi(*varil, a, b);
+    }
     if (!cizildi) {
         // Strokes that cut nothing (the throw blocked on the way): try the other enemies in turn.
         if (game::KesmeAlgoritmalari::kesmeIslemiAdedi != sonKesim_) {

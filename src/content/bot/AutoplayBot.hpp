@@ -51,8 +51,8 @@ public:
     // The enemy the next stroke goes for: alive and in front of the camera, the aim's own
     // target first; none when there is no such enemy.
     eng::Ref<eng::SceneObject> Hedef() const;
-    // A barrel worth cutting now: unexploded, in front of the camera, with a living enemy in its
-    // blast; none otherwise.
+    // A barrel worth cutting now: unexploded, not struck at yet, in front of the camera, with
+    // living enemies in its blast; none otherwise.
     eng::Ref<eng::SceneObject> Varil() const;
     // The living enemies in front of the camera, nearest first: the one at `sira` (wrapping).
     eng::Ref<eng::SceneObject> Siradaki(int sira) const;
@@ -90,6 +90,7 @@ private:
     int magazaAdimi_ = 0;
     int magazaDokunus_ = 0;
     int secilenYildiz_ = 0;
+    std::vector<eng::Ref<eng::SceneObject>> denenenVariller_;  // barrels already struck at
     int sonKesim_ = 0;      // cuts counted when the last stroke went out
     int bosAtis_ = 0;       // strokes since a stroke last cut something
     int kayipKarari_ = -1;  // -1 undecided, 0 retry, 1 watch the revive advert
