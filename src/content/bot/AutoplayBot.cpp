@@ -129,12 +129,9 @@ bool AutoplayBot::AtisBitti() const {
     return kama == nullptr || !kama->activeSelf();
 }
 
-// In front of the camera and on the screen: a player cannot swipe at what is behind them.
+// In front of the camera: a player cannot swipe at what is behind them.
 static bool Gorunur(const eng::Camera& kamera, Vec3 p) {
-    const Vec3 e = kamera.WorldToScreenPoint(p);
-    return e.z > 0.0f && e.x >= 0.0f && e.y >= 0.0f &&
-           e.x <= static_cast<float>(eng::Screen::width()) &&
-           e.y <= static_cast<float>(eng::Screen::height());
+    return kamera.WorldToScreenPoint(p).z > 0.0f;
 }
 
 Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
