@@ -8,7 +8,6 @@
 #include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
-#include "content/bot/BotInput.hpp"
 #include "content/bot/LevelReport.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "levels/LevelGosterge.hpp"
@@ -32,8 +31,6 @@ bool InLevelScene() {
 int RunHeadless(const Options& o, const SceneEntry& scene) {
     const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
-    // The bot's input system first: its taps must land before the interface reads the pointer.
-    if (o.autoplay) content::BotInput::Get();
     // A fixed calendar: the advert cool-down then depends on the run, not on the machine.
     eng::WallClock::Simulate(eng::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 56));
     ConfigureServices(o, host.engine());
@@ -63,7 +60,8 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());
-                return report->stuck() || levelsDone() || botDone;
+                if (report->stuck() || levelsDone() || botDone) return true;
+                return false;
             },
             limit);
     } else {

@@ -7,7 +7,6 @@
 #include "app/RunRecording.hpp"
 #include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
-#include "content/bot/BotInput.hpp"
 #include "content/bot/LevelReport.hpp"
 #include "content/scenes/RoundLoop.hpp"
 #include "content/sound/GameSounds.hpp"
@@ -28,8 +27,6 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
-    // The bot's input system first: its taps must land before the interface reads the pointer.
-    if (o.autoplay) content::BotInput::Get();
     ConfigureServices(o, host.engine());
     if (!host.Open()) return 1;  // the host has logged why
     RoundTally& tally = host.engine().System<RoundTally>();

@@ -79,6 +79,7 @@ void UIKontrol::Awake() {
 void UIKontrol::Start() {
     Goster(baslaButon, true);
     Goster(marketAcButon, true);
+    Goster(sesButon, true);
     Goster(paraObje, true);
     Goster(privacyText, true);
     for (const auto& obje :
@@ -131,6 +132,7 @@ void UIKontrol::Basla() {
     baslaBasildi_ = true;
     Goster(baslaButon, false);
     Goster(marketAcButon, false);
+    Goster(sesButon, false);
     Goster(paraObje, false);
     Goster(privacyText, false);
     KameraYolaCikar();
@@ -353,6 +355,7 @@ void UIKontrol::MarketAc() {
     pencereAcik = true;
     Goster(baslaButon, false);
     Goster(marketAcButon, false);
+    Goster(sesButon, false);
     Goster(marketAcButonUnlemi, false);
     Goster(marketObje, true);
     Goster(marketKapaButon, true);
@@ -362,6 +365,7 @@ void UIKontrol::MarketKapat() {
     pencereAcik = false;
     Goster(baslaButon, true);
     Goster(marketAcButon, true);
+    Goster(sesButon, true);
     Goster(marketObje, false);
     Goster(marketKapaButon, false);
 }

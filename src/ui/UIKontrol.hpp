@@ -54,6 +54,7 @@ public:
     eng::Ref<eng::SceneObject> marketObje, marketAcButon, marketKapaButon, marketArkaplan;
     eng::Ref<eng::SceneObject> paraObje;
     eng::Ref<eng::SceneObject> marketAcButonUnlemi;
+    eng::Ref<eng::SceneObject> sesButon;  // the sound switch, shown with the shop button
     eng::Ref<Market> market;
     eng::Ref<eng::SceneObject> rateUsObje;
     eng::Ref<eng::Transform> yildizKonteyner;

@@ -8,8 +8,12 @@ BotInput& BotInput::Get() {
     return eng::Engine::Current().System<BotInput>();
 }
 
-void BotInput::BeginFrame() {
-    script_.Poll(eng::Engine::Current().input());
+BotInput::BotInput() {
+    eng::Engine::Current().AddInputOverlay(&script_);
+}
+
+BotInput::~BotInput() {
+    if (eng::Engine::Exists()) eng::Engine::Current().RemoveInputOverlay(&script_);
 }
 
 }  // namespace content

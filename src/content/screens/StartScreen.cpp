@@ -150,6 +150,7 @@ void SoundButton(ScreenBuild& b) {
         if (eng::Image* i = icon.get()) i->sprite = art::Speaker(!sessiz);
         if (eng::Text* t = label.get()) t->text = sessiz ? "OFF" : "SOUND";
     });
+    b.ui.sesButon = sound.obje;
 }
 
 void PrivacyText(ScreenBuild& b) {

@@ -375,6 +375,8 @@ void Engine::RunFrame(double realFrameSeconds) {
     // (1) input
     input_.BeginFrame();
     if (inputSource_) inputSource_->Poll(input_);
+    for (InputSource* overlay : inputOverlays_)
+        overlay->Poll(input_);
     ForEachSystem([](EngineSystem& s) { s.BeginFrame(); });
     if (inputObserver_) inputObserver_(input_, realFrameSeconds);
     // (2) SDK notifications

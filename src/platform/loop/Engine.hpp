@@ -63,6 +63,10 @@ public:
     InputState& input() { return input_; }
     Scheduler& scheduler() { return scheduler_; }
     void SetInputSource(InputSource* source) { inputSource_ = source; }
+    // A source read right after the host's, before any system sees the frame's input (a bot's
+    // script lands on top of the window's events this way). Not owned; remove it before it dies.
+    void AddInputOverlay(InputSource* overlay) { inputOverlays_.push_back(overlay); }
+    void RemoveInputOverlay(InputSource* overlay) { std::erase(inputOverlays_, overlay); }
     // Sees the input each frame acts on (after every source and system has added to it) and the
     // frame's real length: what a recording needs to play the frame again.
     void SetInputObserver(std::function<void(const InputState&, double)> observer) {
@@ -123,6 +127,7 @@ private:
     Clocks clocks_;
     InputState input_;
     InputSource* inputSource_ = nullptr;  // not owned: the host owns its source
+    std::vector<InputSource*> inputOverlays_;
     std::function<void(const InputState&, double)> inputObserver_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
