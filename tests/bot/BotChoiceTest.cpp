@@ -4,7 +4,6 @@
 
 #include "content/bot/AutoplayBot.hpp"
 #include "content/bot/AutoplayRun.hpp"
-#include "content/bot/BotInput.hpp"
 #include "content/bot/ScreenButton.hpp"
 #include "content/screens/Screens.hpp"
 #include "core/Anahtarlar.hpp"
@@ -72,9 +71,6 @@ TEST(BotChoice, FindsTheStartButtonAtAnyWindowSize) {
             eng::Screen::SetSize(w, h);
             game::UIKontrol::basladi = false;
             eng::HeadlessHost host;
-            // Made before the interface, as the game makes it: its taps land before the
-            // interface reads the pointer.
-            content::BotInput::Get();
             eng::Ref<content::AutoplayBot> bot;
             host.LoadScene([&] {
                 eng::SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
