@@ -4,7 +4,6 @@
 
 #include "app/HeadlessRun.hpp"
 #include "app/SceneTable.hpp"
-#include "app/ServiceSetup.hpp"
 #include "app/WindowRun.hpp"
 #include "content/levels/LevelData.hpp"
 #include "core/Anahtarlar.hpp"
@@ -26,7 +25,6 @@ int RunGame(const Options& o) {
     } else {
         eng::Log::OpenFile(folder / "game.log");
     }
-    if (!CheckAdConfiguration()) return 1;
     // Data files: from a folder when asked, checked before any scene is built.
     if (!o.dataPath.empty()) eng::DataFiles::UseFolder(o.dataPath);
     const std::vector<std::string> problems = content::CheckAllData();

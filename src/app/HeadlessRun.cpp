@@ -54,9 +54,9 @@ int RunHeadless(const Options& o, const SceneEntry& scene) {
         const std::int64_t end = replay->recording().endFrame;
         host.RunFrames(static_cast<int>(end > 0 ? end : replay->recording().frames.size()));
     } else if (o.autoplay && !rounds) {
-        // Until --levels have ended (won, or lost for good), the bot is done, or --frames.
+        // Until --levels are won (or one level is lost again and again), or --frames.
         const int limit = o.frames > 0 ? o.frames : kOneRoundFrameLimit * o.levels;
-        auto levelsDone = [&] { return report && report->levelsEnded() >= o.levels; };
+        auto levelsDone = [&] { return report && report->Done(o.levels); };
         host.RunUntil(
             [&] {
                 const bool botDone = !InLevelScene() && (!bot || bot->finished());

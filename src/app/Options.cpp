@@ -36,6 +36,8 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--events", o.events,
                    "analytics event log (default: events.jsonl in the "
                    "data folder)");
+    cli.add_option("--shop-tab", o.shopTab, "the tab --scene shop opens on: common, rare, epic")
+        ->check(CLI::IsMember({"common", "rare", "epic"}));
     cli.add_option("--seed", o.seed, "seed of every random source (same seed, same run)")
         ->capture_default_str();
     cli.add_option("--record", o.record, "write every input of the run to FILE, to replay it");

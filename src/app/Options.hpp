@@ -16,6 +16,7 @@ struct Options {
     bool autoplay = false;
     int frames = 0;  // 0: the run's own default (until the window closes)
     std::string screenshot;
+    std::string shopTab = "common";  // --scene shop: the tab it opens on
     std::string dataDir;
     int width = eng::Screen::kDefaultWidth;
     int height = eng::Screen::kDefaultHeight;

@@ -9,6 +9,7 @@
 #include "content/scenes/StagesScene.hpp"
 #include "content/screens/ScreenPreview.hpp"
 #include "content/services/AdvertShowcase.hpp"
+#include "content/shop/ShopScene.hpp"
 #include "content/sword/HandSword.hpp"
 #include "content/weapons/WeaponGallery.hpp"
 
@@ -32,6 +33,8 @@ const std::vector<SceneEntry>& Scenes() {
          [](const Options&) { content::BuildRagdollTestScene(); }, false, false},
         {"demo", "the renderer and interface demo",
          [](const Options&) { content::BuildDemoScene(); }, false, false},
+        {"shop", "the shop window on its own (P adds coins; --shop-tab picks the tab)",
+         [](const Options& o) { content::BuildShopScene(o.shopTab); }, false, false},
         {"effects", "the effects showcase: blade box, jelly, spring, water, carpet, arc (Q)",
          [](const Options&) { content::BuildEffectsScene(); }, false, false},
         {"weapons", "the 27 weapon models side by side",

@@ -2,12 +2,9 @@
 
 #include <memory>
 
-#include "platform/ads/AdConfig.hpp"
 #include "platform/ads/AdSdk.hpp"
 #include "platform/ads/SimulatedAdNetwork.hpp"
 #include "platform/analytics/Analytics.hpp"
-#include "platform/data/DataError.hpp"
-#include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
 
 namespace app {
@@ -19,16 +16,6 @@ void ConfigureServices(const Options& o, eng::Engine& engine) {
     if (o.autoplay && ads.autoClose < 0.0f) ads.autoClose = 1.0f;
     engine.System<eng::AdSdk>().UseNetwork(std::make_unique<eng::SimulatedAdNetwork>(ads));
     if (!o.events.empty()) engine.System<eng::Analytics>().UseEventLog(o.events);
-}
-
-bool CheckAdConfiguration() {
-    try {
-        (void)eng::AdConfig::Load();
-        return true;
-    } catch (const eng::DataError& e) {
-        eng::Log::Error(e.what());
-        return false;
-    }
 }
 
 }  // namespace app

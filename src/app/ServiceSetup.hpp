@@ -12,8 +12,4 @@ namespace app {
 // of a run, set on the engine before its first scene loads.
 void ConfigureServices(const Options& o, eng::Engine& engine);
 
-// The advert configuration must be well formed before anything starts; false (with the error
-// logged, naming the file and the value) when it is not.
-bool CheckAdConfiguration();
-
 }  // namespace app

@@ -10,9 +10,13 @@ namespace game {
 void InternetKontrol::SetStatuDegisim(bool deger) {
     if (deger == statuDegisim_) return;
     statuDegisim_ = deger;
-    eng::Ref<eng::Image> resim = GetComponent<eng::Image>();
     eng::Ref<eng::Button> buton = GetComponent<eng::Button>();
-    if (eng::Image* r = resim.get()) r->sprite = deger ? acikResim : kapaliResim;
+    // The button's own picture, or the one its taps tint when that sits on a child.
+    eng::Ref<eng::Image> resim = GetComponent<eng::Image>();
+    if (!resim && buton) resim = buton->targetGraphic.As<eng::Image>();
+    // A scene that gave no pictures keeps its own; only the tap is switched.
+    const std::shared_ptr<eng::Sprite>& yeni = deger ? acikResim : kapaliResim;
+    if (eng::Image* r = resim.get(); r && yeni) r->sprite = yeni;
     if (eng::Button* b = buton.get()) b->SetInteractable(deger);
 }
 

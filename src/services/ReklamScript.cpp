@@ -34,6 +34,8 @@ void ReklamScript::Yapilandir(const eng::AdConfig& ayarlar) {
 
 void ReklamScript::Start() {
     eng::AdSdk& sdk = eng::AdSdk::Current();
+    // The SDK keeps no consent between launches: the accepted notice is told again each start.
+    if (eng::StoredSettings::Instance().GetInt(Anahtarlar::GDPR) == 1) sdk.SetHasUserConsent(true);
     sdk.AddInitializedHandler(this, [] { eng::Log::Info("Ad SDK initialised"); });
     sdk.SetSdkKey(adSdkKey);
     sdk.InitializeSdk();

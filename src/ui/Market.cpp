@@ -235,8 +235,13 @@ void Market::RareVideo() {
 }
 
 void Market::RareReklamSonuc() {
-    // TRANSITION: the coin count-up of the screen controller replaces this write.
-    Kayit().SetInt(Anahtarlar::Para, Kayit().GetInt(Anahtarlar::Para) + kRareReklamParasi);
+    if (auto ui = UIKontrol::ui.get()) {
+        ui->ParaYazdirAnim(kRareReklamParasi);
+    } else {
+        // The reward is owed whether or not the counters are there to show it.
+        eng::Log::Warning("Market: no screen controller, the advert's coins are added directly");
+        Kayit().SetInt(Anahtarlar::Para, Kayit().GetInt(Anahtarlar::Para) + kRareReklamParasi);
+    }
     SatinAlmaButonuKapanmaAyari();
 }
 

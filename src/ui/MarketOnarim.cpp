@@ -46,8 +46,10 @@ void KalanOnar(const char* anahtar, const std::vector<eng::Ref<Urun>>& urunler,
                const Urun* varsayilan) {
     const int kalan = static_cast<int>(urunler.size()) - SahipOlunan(urunler, varsayilan) -
                       (Icinde(urunler, varsayilan) ? 1 : 0);
+    // Fewer left than unowned is a sold-out section the store says is so; only an impossible
+    // count is rewritten.
     const int kayitli = Kayit().GetInt(anahtar);
-    if (kayitli != kalan) Onar(anahtar, kayitli, kalan);
+    if (kayitli < 0 || kayitli > kalan) Onar(anahtar, kayitli, kalan);
 }
 
 // A price runs from its first value by one step per coin purchase, so it can never lie outside

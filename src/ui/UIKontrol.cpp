@@ -10,7 +10,9 @@
 #include "core/Ses.hpp"
 #include "core/SesAdlari.hpp"
 #include "core/UzantiMetotlar.hpp"
+#include "cutting/KesimTrig.hpp"
 #include "enemies/CamOlumTrig.hpp"
+#include "levels/BolumUretim.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/ads/AdSdk.hpp"
 #include "platform/anim/Animation.hpp"
@@ -537,16 +539,17 @@ void Atla(const char* adim, const char* neden) {
 
 }  // namespace
 
-// The level builder's name and difficulty of this level arrive with the level builder.
 std::string UIKontrol::BolumIsim() {
-    return {};
+    return BolumUretim::bolumIsim;
 }
 
 int UIKontrol::BolumDiff() {
-    return 0;
+    return BolumUretim::bolumDiff;
 }
 
 int UIKontrol::DusmanAdet() {
+    // A scene without a level builder (a review scene) counts its progress bar's enemies.
+    if (eng::FindObjectOfType<BolumUretim>()) return BolumUretim::dusmanAdet;
     return LevelGosterge::lg ? LevelGosterge::lg->mevcutDusmanAdet : 0;
 }
 
@@ -619,7 +622,8 @@ void UIKontrol::MarketKur() {
 }
 
 void UIKontrol::KesimTrigAyarla(bool acik) {
-    (void)acik;
+    // A scene without the hand-held sword has no blade trigger to switch.
+    if (eng::Ref<KesimTrig> trig = eng::FindObjectOfType<KesimTrig>(true)) trig->SetEnabled(acik);
 }
 
 void UIKontrol::NoThanksOlmus() {

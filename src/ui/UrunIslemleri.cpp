@@ -8,6 +8,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
 #include "services/AnalitikScript.hpp"
+#include "ui/UIKontrol.hpp"
 #include "ui/Urun.hpp"
 
 namespace game {
@@ -36,9 +37,15 @@ void UrunIslemleri::SatinAl(eng::Ref<Urun> urun, int fiyat) {
     eng::StoredSettings::Instance().SetInt(Anahtarlar::Urun(urun->N()), 1);
     SahiplikDurumu(urun);
     if (fiyat != 0) {
-        // TRANSITION: the coin count-down of the screen controller replaces this write.
-        auto& kayit = eng::StoredSettings::Instance();
-        kayit.SetInt(Anahtarlar::Para, kayit.GetInt(Anahtarlar::Para) - fiyat);
+        if (auto ui = UIKontrol::ui.get()) {
+            ui->EksiParaYazdirAnim(fiyat);
+        } else {
+            // Without the counters the price still leaves the balance, only without the show.
+            eng::Log::Warning("UrunIslemleri: no screen controller, the price of " + urun->N() +
+                              " leaves the balance without the count-down");
+            auto& kayit = eng::StoredSettings::Instance();
+            kayit.SetInt(Anahtarlar::Para, kayit.GetInt(Anahtarlar::Para) - fiyat);
+        }
     }
     AnalitikScript::SkinAcildi(eng::StoredSettings::Instance().GetInt(Anahtarlar::Level),
                                SilahAdi(urun->silah), Nadirlik(*urun));

@@ -88,7 +88,9 @@ TEST(ReproducibleRun, ARecordedLevelReplaysToTheSameLineAndEvents) {
 TEST(BotRun, PlaysLevelsInARowWithoutGettingStuck) {
     const GameRun run = Play("levels", "--autoplay --levels " + std::to_string(GAME_BOT_LEVELS));
     EXPECT_EQ(run.status, 0) << run.summary;
-    EXPECT_EQ(run.levelLines.size(), static_cast<std::size_t>(GAME_BOT_LEVELS)) << run.summary;
+    EXPECT_NE(run.summary.find("\"won\":" + std::to_string(GAME_BOT_LEVELS) + ","),
+              std::string::npos)
+        << run.summary;
     EXPECT_NE(run.summary.find("\"stuck\":false"), std::string::npos) << run.summary;
     for (const std::string& line : run.levelLines) {
         EXPECT_EQ(line.find("\"result\":\"unfinished\""), std::string::npos) << line;

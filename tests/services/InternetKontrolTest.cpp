@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include "content/services/RewardedIndicator.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Canvas.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
+#include "platform/ui/Sprite.hpp"
 #include "services/InternetKontrol.hpp"
 #include "services/ReklamSahnesi.hpp"
 
@@ -73,6 +75,43 @@ TEST(InternetKontrolTest, AButtonThatWasNeverDisabledKeepsItsSceneLook) {
     s.host.RunFrames(5);
     EXPECT_TRUE(d.kontrol->statuDegisim());
     EXPECT_EQ(d.resim->sprite, sahneResmi);
+}
+
+}  // namespace
+
+namespace {
+
+TEST(InternetKontrolTest, TheIndicatorGreysAButtonWhosePictureSitsOnAChild) {
+    ReklamSahnesi s;
+    s.ag().SetFill(AdFormat::Rewarded, false);
+    eng::Ref<eng::Image> yuz;
+    eng::Ref<eng::Button> buton;
+    const auto yesil =
+        eng::ProceduralSprites::RoundedRect(32, 32, 8.0f, eng::Color(0.3f, 0.8f, 0.2f, 1.0f));
+    s.ek = [&] {
+        auto tuval = eng::Canvas::Create();
+        auto r = eng::RectTransform::Create("GetIt", tuval->transform());
+        auto cocuk = eng::RectTransform::Create("Yuz", r->transform());
+        yuz = cocuk->gameObject()->AddComponent<eng::Image>();
+        yuz->sprite = yesil;
+        buton = r->gameObject()->AddComponent<eng::Button>();
+        buton->targetGraphic = yuz;
+        content::AddRewardedIndicator(r->gameObject());
+    };
+    s.Yukle(2);
+    EXPECT_FALSE(buton->interactable());
+    ASSERT_NE(yuz->sprite, yesil);
+    const eng::Color gri = yuz->sprite->GetPixel(16, 16);
+    EXPECT_NEAR(gri.x, gri.y, 1e-2f);
+    EXPECT_NEAR(gri.y, gri.z, 1e-2f);
+    EXPECT_FLOAT_EQ(gri.w, 1.0f);
+    EXPECT_EQ(yuz->sprite->border, yesil->border) << "a sliced button stays sliced";
+
+    s.ag().SetFill(AdFormat::Rewarded, true);
+    s.servisler.odulluReklam->LoadRewardedAd();
+    s.host.RunFrames(1);
+    EXPECT_TRUE(buton->interactable());
+    EXPECT_EQ(yuz->sprite, yesil);
 }
 
 }  // namespace

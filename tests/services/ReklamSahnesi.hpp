@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -92,6 +93,7 @@ public:
         host.LoadScene([this] { Kur(); });
         host.RunFrames(1);  // Start has asked for the first adverts; none has answered yet
         servisler.odulluReklam->OdulluReklam({}, "none");
+        if (temizlendi) temizlendi();
         host.RunFrames(2);
         kayit->Temizle();
     }
@@ -103,7 +105,13 @@ public:
         gc = eng::SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
         gc->oyuncu = oyuncu;
         servisler = content::AddServices(gc);
+        if (ek) ek();
     }
+
+    // More of the level scene, built after the controllers on every load.
+    std::function<void()> ek;
+    // Runs once the leftover request is cleared, before the first adverts answer.
+    std::function<void()> temizlendi;
 
     // A level end: the interstitial rule, then the scene reload, as the screens do it.
     void SeviyeSonu(int* calisma = nullptr) {

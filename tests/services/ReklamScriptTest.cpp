@@ -33,6 +33,16 @@ TEST(ReklamScriptTest, StartUpGivesTheKeyCreatesAndShowsTheBannerAndLoadsBothFor
     EXPECT_EQ(s.ag().CallsOf("load", AdFormat::Rewarded)[0].adUnitId, ayarlar.rewardedAdUnitId);
     EXPECT_EQ(s.ag().CallsOf("banner show", AdFormat::Banner)[0].adUnitId, ayarlar.bannerAdUnitId);
     EXPECT_TRUE(eng::AdSdk::Current().initialized());
+    EXPECT_FALSE(s.ag().consent()) << "no consent before the privacy notice is accepted";
+}
+
+TEST(ReklamScriptTest, AnAcceptedPrivacyNoticeIsToldToTheSdkBeforeItStartsOnEveryLaunch) {
+    ReklamSahnesi s;
+    eng::StoredSettings::Instance().SetInt(game::Anahtarlar::GDPR, 1);
+    s.Yukle(2);
+    ASSERT_GE(s.ag().calls().size(), 2u);
+    EXPECT_EQ(s.ag().calls()[0].what, "consent granted");
+    EXPECT_EQ(s.ag().calls()[1].what, "initialize");
 }
 
 TEST(ReklamScriptTest, OnLevelOneTheSceneReloadsAtOnceWithoutAnAdvertOrAnEvent) {

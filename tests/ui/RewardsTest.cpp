@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "platform/scene/SceneObject.hpp"
-#include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/ScreenScene.hpp"
@@ -19,17 +18,12 @@ using ui_test::ScreenScene;
 
 constexpr auto Acik = ScreenScene::Acik;
 
-// Six bar products completed by the wins on levels 5, 10, 15, 20, 30 and 40.
-void BarUrunleri(content::Screens& s) {
-    auto resim = eng::ProceduralSprites::Star(32);
-    int no = 0;
-    for (int level : {5, 10, 15, 20, 30, 40}) {
-        auto obje = eng::SceneObject::Create("BarUrun" + std::to_string(++no));
-        eng::Ref<game::Urun> urun = obje->AddComponent<game::Urun>();
-        urun->acilacakLevel = level;
-        urun->resim = resim;
-        s.ui->barUrunList.push_back(urun);
-    }
+// Until the shop lists its epic products the screens bring six bar products of their own; the
+// tests run on whichever the scene has.
+void BarUrunleri(content::Screens&) {}
+
+std::string Ad(ScreenScene& s, int i) {
+    return s.ui().barUrunList[static_cast<std::size_t>(i)]->N();
 }
 
 // Every distinct text the element shows while the scene runs for `saniye`.
@@ -48,6 +42,19 @@ void Kazan(ScreenScene& s) {
     s.ui().Basla();
     s.ui().WinDuzeni();
     s.Saniye(2.0 + 1.5 + 0.15);
+}
+
+TEST(RewardBar, SixProductsCompletedAtLevelsFiveToForty) {
+    ScreenScene s;
+    ASSERT_EQ(s.ui().barUrunList.size(), 6u);
+    std::vector<int> levels;
+    for (const auto& urun : s.ui().barUrunList) {
+        ASSERT_TRUE(urun);
+        EXPECT_TRUE(urun->resim);
+        EXPECT_TRUE(urun->barResim);
+        levels.push_back(urun->acilacakLevel);
+    }
+    EXPECT_EQ(levels, (std::vector<int>{5, 10, 15, 20, 30, 40}));
 }
 
 TEST(RewardBar, ProductForTheLevelByRowsOfFive) {
@@ -88,14 +95,14 @@ TEST(RewardBar, WinningLevelSevenGrowsTheBarFromTwentyToFortyPercent) {
     EXPECT_EQ(yazilar, beklenen);
     EXPECT_NEAR(ui.barItemFill->transform()->localScale().x, 0.4f, 1e-4f);
     EXPECT_FALSE(Acik(ui.getItObje));
-    EXPECT_FALSE(s.kayit().HasKey(Anahtarlar::HedefReklam("BarUrun2")));
+    EXPECT_FALSE(s.kayit().HasKey(Anahtarlar::HedefReklam(Ad(s, 1))));
 }
 
 TEST(RewardBar, WinningTheProductsLevelFillsTheBarAndOpensTheOffer) {
     ScreenScene s({{Anahtarlar::Level, 10}}, 540, 1170, BarUrunleri);
     UIKontrol& ui = s.ui();
     Kazan(s);
-    EXPECT_EQ(s.kayit().GetInt(Anahtarlar::HedefReklam("BarUrun2")), 1);
+    EXPECT_EQ(s.kayit().GetInt(Anahtarlar::HedefReklam(Ad(s, 1))), 1);
     EXPECT_EQ(ui.barUrunList[1]->reklamAdet, 1);
     // Bar fill 2 s in this scene: step 2 of the offer ends at once, the offer follows.
     s.Saniye(1.0 + 0.05 + 0.35);
@@ -113,7 +120,7 @@ TEST(RewardBar, WinningTheProductsLevelFillsTheBarAndOpensTheOffer) {
     const int para = s.kayit().GetInt(Anahtarlar::Para);
     ui.BarItemAlindi();
     ui.BarItemAlindi();
-    EXPECT_EQ(s.kayit().GetInt("BarUrun2"), 2);
+    EXPECT_EQ(s.kayit().GetInt(Ad(s, 1)), 2);
     EXPECT_EQ(s.kayit().GetInt(Anahtarlar::Para), para + 5 * ScreenScene::kDusman);
     s.host().RunFrames(2);
     EXPECT_EQ(s.kurulum(), 2);

@@ -173,7 +173,7 @@ TEST(ScreenFlow, DevamPaysFivePerEnemyAndLoadsTheNextLevelOnce) {
     UIKontrol& ui = s.ui();
     ui.Basla();
     ui.WinDuzeni();
-    s.Saniye(3.6);
+    s.Saniye(4.2);  // 2 s, the reveal's three steps (one for the bar) and the count
     ASSERT_TRUE(Acik(ui.devamButon));
     EXPECT_EQ(ui.oldurulenAdamMiktari->text, "x4");
     EXPECT_EQ(ui.kazancText->text, "+20");
@@ -247,7 +247,9 @@ TEST(ScreenFlow, ShopBadgeShowsWhenAPurchaseIsAffordable) {
     };
     for (const Durum d : {Durum{499, 500, 8, 1000, 6, false}, Durum{500, 500, 8, 1000, 6, true},
                           Durum{900, 500, 0, 1000, 6, false}, Durum{1000, 500, 0, 1000, 1, true},
-                          Durum{-5, 0, 8, 0, 6, true}}) {
+                          // A price of 0 is impossible: the shop repairs it to the first
+                          // price before the badge is decided.
+                          Durum{-5, 0, 8, 0, 6, false}}) {
         ScreenScene s({{Anahtarlar::Para, d.para},
                        {Anahtarlar::commonFiyat, d.commonFiyat},
                        {Anahtarlar::kalanCommon, d.kalanCommon},
@@ -269,7 +271,8 @@ TEST(ScreenFlow, DevelopmentKeysAddCoinsContinueAndWipeTheStore) {
     EXPECT_EQ(s.kayit().GetInt(Anahtarlar::Level), 6);
     s.host().input().TapKey(eng::Key::D);
     s.host().RunFrames(2);
-    EXPECT_EQ(s.kurulum(), 3);
+    // The wiped store is a first run: the shop's set-up reloads once more.
+    EXPECT_EQ(s.kurulum(), 4);
     EXPECT_EQ(s.kayit().GetInt(Anahtarlar::Level), 1);  // a first run again
     EXPECT_EQ(s.kayit().GetInt(Anahtarlar::Para), 0);
 }

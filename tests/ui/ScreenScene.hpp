@@ -2,9 +2,9 @@
 
 #include <functional>
 #include <initializer_list>
+#include <memory>
 #include <string>
 #include <utility>
-#include <memory>
 #include <variant>
 #include <vector>
 
@@ -58,6 +58,13 @@ public:
         k.SetInt(game::Anahtarlar::Level, 1);
         k.SetInt(game::Anahtarlar::GDPR, 1);
         k.SetInt(game::Anahtarlar::Count, 1);
+        // ... whose shop is set up (the default weapon in use), so no set-up reload happens.
+        k.SetInt("Katana", 2);
+        k.SetInt(game::Anahtarlar::commonFiyat, game::Anahtarlar::ilkCommonFiyat);
+        k.SetInt(game::Anahtarlar::rareFiyat, game::Anahtarlar::ilkRareFiyat);
+        k.SetInt(game::Anahtarlar::kalanCommon, game::Anahtarlar::ilkKalanCommon);
+        k.SetInt(game::Anahtarlar::kalanRare, game::Anahtarlar::ilkKalanRare);
+        k.SetInt(game::Anahtarlar::kalanEpic, game::Anahtarlar::ilkKalanEpic);
         for (const auto& [anahtar, deger] : kayitlar)
             k.SetInt(anahtar, deger);
         eng::Screen::SetSize(genislik, yukseklik);
@@ -97,6 +104,8 @@ private:
         ayar.earningsSeconds = 1.0f;
         ayar.barFillSeconds = 2.0f;
         screens_ = content::BuildScreens(ayar);
+        // No reward bar unless a test brings its own products.
+        screens_.ui->barUrunList.clear();
         if (ek_) ek_(screens_);
     }
 

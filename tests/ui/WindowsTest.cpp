@@ -18,10 +18,10 @@ TEST(RateUs, OpensOnceAtLevelNineAndThePrivacyNoticeWaits) {
         int level, rateUs, gdpr;
         bool rateUsAcik, gdprAcik;
     };
-    for (const Durum d : {Durum{9, 0, 1, true, false}, Durum{9, 1, 1, false, false},
-                          Durum{8, 0, 1, false, false}, Durum{10, 0, 1, false, false},
-                          Durum{9, 0, 0, true, false}, Durum{9, 1, 0, false, true},
-                          Durum{3, 0, 0, false, true}}) {
+    for (const Durum d :
+         {Durum{9, 0, 1, true, false}, Durum{9, 1, 1, false, false}, Durum{8, 0, 1, false, false},
+          Durum{10, 0, 1, false, false}, Durum{9, 0, 0, true, false}, Durum{9, 1, 0, false, true},
+          Durum{3, 0, 0, false, true}}) {
         ScreenScene s({{Anahtarlar::Level, d.level},
                        {Anahtarlar::rateUs, d.rateUs},
                        {Anahtarlar::GDPR, d.gdpr}});
@@ -119,12 +119,12 @@ TEST(UrlOpener, OnlyPlainWebAddressesAreAccepted) {
         const char* url;
         bool kabul;
     };
-    for (const Durum d : {Durum{"https://example.com/a?b=c", true}, Durum{"HTTP://example.com", true},
-                          Durum{"ftp://example.com", false}, Durum{"file:///etc/passwd", false},
-                          Durum{"https://", false}, Durum{"https:///x", false},
-                          Durum{"https://-n", false}, Durum{"https://a b", false},
-                          Durum{"https://a\nb", false}, Durum{"javascript:alert(1)", false},
-                          Durum{"", false}, Durum{"--help", false}}) {
+    for (const Durum d :
+         {Durum{"https://example.com/a?b=c", true}, Durum{"HTTP://example.com", true},
+          Durum{"ftp://example.com", false}, Durum{"file:///etc/passwd", false},
+          Durum{"https://", false}, Durum{"https:///x", false}, Durum{"https://-n", false},
+          Durum{"https://a b", false}, Durum{"https://a\nb", false},
+          Durum{"javascript:alert(1)", false}, Durum{"", false}, Durum{"--help", false}}) {
         const std::size_t once = eng::UrlOpener::opened().size();
         EXPECT_EQ(eng::UrlOpener::Open(d.url), d.kabul) << d.url;
         EXPECT_EQ(eng::UrlOpener::opened().size(), once + (d.kabul ? 1 : 0)) << d.url;

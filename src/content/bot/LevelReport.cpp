@@ -90,6 +90,7 @@ void LevelReport::Draw() {
         startTime_ = eng::Time::time();
         advertsAtStart_ = AdvertsShown();
         cutsAtStart_ = s.cuts;
+        started_ = false;
         unchangedSince_ = startTime_;
     }
     // The level as played: a win moves the counter on before the next level loads.
@@ -106,8 +107,9 @@ void LevelReport::Draw() {
     if (const game::UIKontrol* ui = game::UIKontrol::ui.get()) current_.revives = ui->yenidenDogdu;
     current_.adverts = AdvertsShown() - advertsAtStart_;
     if (s.state != "playing") current_.result = s.state;
+    started_ = started_ || game::UIKontrol::basladi || current_.kills > 0;
 
-    if (quitAfterLevels > 0 && levelsEnded() >= quitAfterLevels) eng::Application::Quit();
+    if (quitAfterLevels > 0 && Done(quitAfterLevels)) eng::Application::Quit();
     if (stuck_ && quitAfterLevels > 0) eng::Application::Quit();
 
     const std::string signature = Signature();
@@ -119,11 +121,27 @@ void LevelReport::Draw() {
     }
 }
 
-int LevelReport::levelsEnded() const {
-    return static_cast<int>(lines_.size()) + (open_ && current_.result != "unfinished" ? 1 : 0);
+int LevelReport::levelsWon() const {
+    int won = open_ && current_.result == "won" ? 1 : 0;
+    for (const LevelLine& l : lines_)
+        won += l.result == "won" ? 1 : 0;
+    return won;
+}
+
+int LevelReport::lossesInARow() const {
+    int losses = open_ && current_.result == "lost" ? 1 : 0;
+    if (open_ && current_.result == "won") return 0;
+    for (auto it = lines_.rbegin(); it != lines_.rend() && it->result == "lost"; ++it)
+        ++losses;
+    return losses;
 }
 
 void LevelReport::OnSceneUnload() {
+    // A level that was never started (the shop's first-run reload) is no level played.
+    if (open_ && !started_ && current_.result == "unfinished") {
+        open_ = false;
+        return;
+    }
     Close();
 }
 

@@ -43,8 +43,13 @@ public:
     void Finish();
     const std::vector<LevelLine>& lines() const { return lines_; }
     bool stuck() const { return stuck_; }
-    // Levels that have ended (won, or lost), the open one included once it has a result.
-    int levelsEnded() const;
+    // Levels won so far, the open one included once it is won.
+    int levelsWon() const;
+    // Losses in a row up to now (a level the bot keeps losing ends the run).
+    int lossesInARow() const;
+    // --levels N: N levels won, or one level lost kMaxTries times in a row.
+    bool Done(int levels) const { return levelsWon() >= levels || lossesInARow() >= kMaxTries; }
+    static constexpr int kMaxTries = 5;
     double worstFrameMs() const { return worstFrameMs_; }
     // What the game looked like: stage, screens, camera, enemies.
     std::string StateDump() const;
@@ -56,6 +61,7 @@ private:
     std::string Signature() const;
 
     bool open_ = false;
+    bool started_ = false;  // the open level has been set off
     LevelLine current_;
     int coinsAtStart_ = 0;
     double startTime_ = 0.0;

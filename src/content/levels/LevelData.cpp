@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "content/levels/LevelPalette.hpp"
+#include "platform/ads/AdConfig.hpp"
 #include "platform/data/DataError.hpp"
 #include "platform/data/DataFiles.hpp"
 #include "platform/data/DataNode.hpp"
@@ -325,6 +326,8 @@ std::vector<std::string> CheckAllData() {
         try {
             if (name.rfind("levels/buildings/", 0) == 0) {
                 (void)LoadBuilding(name);
+            } else if (name == eng::AdConfig::kFile) {
+                (void)eng::AdConfig::Load();  // the key's and ad units' forms too
             } else {
                 (void)eng::DataFiles::Load(name);
             }

@@ -9,6 +9,7 @@
 #include "camera/KameraTakip.hpp"
 #include "content/demo/ParticleRecipes.hpp"
 #include "content/meshes/MeshShapes.hpp"
+#include "content/weapons/WeaponRack.hpp"
 #include "cutting/KatanaTrigger.hpp"
 #include "cutting/MeshKontrol.hpp"
 #include "enemies/CamOlumTrig.hpp"
@@ -27,6 +28,7 @@
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "ui/SilahSistem.hpp"
 
 namespace content {
 namespace {
@@ -63,12 +65,10 @@ Ref<SceneObject> Iz(const char* ad, Ref<eng::Transform> parent, eng::Color renk,
 }
 
 // Blade along +z (the katana looks where it flies), handle behind it.
-Ref<SceneObject> KatanaKur() {
+Ref<SceneObject> KatanaKur(Ref<game::SilahSistem>& silahSistem) {
     Ref<SceneObject> katana = SceneObject::Create("Katana");
-    MeshObje("bicak", katana->transform(), MeshShapes::Box(Vec3(0.02f, 0.06f, 0.8f)),
-             Renk("katana bicak", eng::Color(0.85f, 0.88f, 0.92f, 1.0f)), Vec3(0.0f, 0.0f, 0.2f));
-    MeshObje("sap", katana->transform(), MeshShapes::Box(Vec3(0.04f, 0.05f, 0.25f)),
-             Renk("katana sap", eng::Color(0.12f, 0.1f, 0.1f, 1.0f)), Vec3(0.0f, 0.0f, -0.32f));
+    // What flies is the weapon in use: the weapon display carries all 27 models.
+    silahSistem = BuildWeaponDisplay(WeaponSet::Build(), katana->transform());
 
     // The blade's own trigger: sprays blood where it touches a body part.
     Ref<eng::BoxCollider> kutu = katana->AddComponent<eng::BoxCollider>();
@@ -185,7 +185,7 @@ CameraRig BuildCameraRig(Vec3 position, Vec3 forward) {
     r.kameraTakip->kalkan = r.kalkan;
     r.kameraTakip->olumTrig = r.olumTrig;
 
-    r.katana = KatanaKur();
+    r.katana = KatanaKur(r.silahSistem);
     r.kama = KamaKur(r.katana, r.camJump);
     r.meshKontrol = r.kama->GetComponent<game::MeshKontrol>();
 

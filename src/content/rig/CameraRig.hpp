@@ -17,6 +17,7 @@ class KameraHareket;
 class KameraTakip;
 class KatanaHareket;
 class MeshKontrol;
+class SilahSistem;
 }  // namespace game
 
 namespace content {
@@ -35,8 +36,9 @@ namespace content {
 //     [4] "Player" tag "Player"  a small trigger ball on a kinematic body: what the finish
 //                                building's trigger sees
 // "Katana"                       the thrown blade, moved in world space; KatanaTrigger with a
-//                                trigger box on a kinematic body; children "KatanaIz" and
-//                                "MultiDashIz" carry the trails (inactive between strokes)
+//                                trigger box on a kinematic body; children "SilahSistem" (the
+//                                weapon display showing the weapon in use), "KatanaIz" and
+//                                "MultiDashIz" (the trails, inactive between strokes)
 // "KesimKamasi"                  the cutting wedge, inactive: MeshFilter, trigger MeshCollider,
 //                                kinematic Body, MeshKontrol
 struct CameraRig {
@@ -57,6 +59,7 @@ struct CameraRig {
     eng::Ref<eng::SceneObject> player;
     eng::Ref<eng::SceneObject> kama;
     eng::Ref<game::MeshKontrol> meshKontrol;
+    eng::Ref<game::SilahSistem> silahSistem;  // under the katana: the weapon in use flies
 };
 
 // Builds the rig with the camera at `position` looking along `forward`, in the current scene.

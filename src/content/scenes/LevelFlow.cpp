@@ -7,6 +7,7 @@
 #include "platform/input/Input.hpp"
 #include "platform/time/Time.hpp"
 #include "platform/ui/Text.hpp"
+#include "services/ReklamScript.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace content {
@@ -30,7 +31,8 @@ void LevelFlow::Update() {
 }
 
 void LevelFlow::Dokun() {
-    if (bekleme_ < tapAfter) return;
+    // Once the level end is on its way (perhaps behind an interstitial), later taps wait for it.
+    if (bekleme_ < tapAfter || ayriliyor_) return;
     switch (durum_) {
         case Durum::Bekliyor:
             durum_ = Durum::Oynaniyor;
@@ -39,11 +41,13 @@ void LevelFlow::Dokun() {
             if (game::CamJumpKontrol* k = kontrol.get()) k->CamYeniPosGecDirekt();
             break;
         case Durum::Kazandi:
+            ayriliyor_ = true;
             if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) lg->LevelAtla();
-            game::UIKontrol::YenidenBaslat();
+            game::ReklamScript::ReklamGoster([] { game::UIKontrol::YenidenBaslat(); });
             break;
         case Durum::Kaybetti:
-            game::UIKontrol::YenidenBaslat();
+            ayriliyor_ = true;
+            game::ReklamScript::ReklamGoster([] { game::UIKontrol::YenidenBaslat(); });
             break;
         case Durum::Oynaniyor:
             break;

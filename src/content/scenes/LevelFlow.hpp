@@ -30,6 +30,7 @@ public:
 private:
     Durum durum_ = Durum::Bekliyor;
     float bekleme_ = 0.0f;
+    bool ayriliyor_ = false;  // the level end has gone through the interstitial rule
 };
 
 }  // namespace content

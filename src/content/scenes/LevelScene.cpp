@@ -9,6 +9,7 @@
 #include "content/palette/DeadMaterials.hpp"
 #include "content/scenes/SceneCommon.hpp"
 #include "content/screens/Screens.hpp"
+#include "content/services/Services.hpp"
 #include "core/GameControl.hpp"
 #include "levels/BolumUretim.hpp"
 #include "levels/CevreOlustur.hpp"
@@ -69,6 +70,7 @@ LevelScene BuildLevelScene() {
 
     // The progress bar first, so the screens point it at their level bar.
     s.lg = SceneObject::Create("LevelGosterge")->AddComponent<game::LevelGosterge>();
+    AddServices(s.gc);
     const Screens screens = BuildScreens();
     s.ui = screens.ui;
 
@@ -87,6 +89,7 @@ LevelScene BuildLevelScene() {
     s.rig.kontrol->yukseklik = data.cameraHeight;
     s.gc->oyuncu = s.rig.oyuncu;
     s.gc->meshKontrol = s.rig.meshKontrol;
+    s.gc->silahSistem = s.rig.silahSistem;
 
     Ref<SceneObject> cevre = SceneObject::Create("Cevre");
     SetUpSkyline(*cevre->AddComponent<game::CevreOlustur>(), data, palette);

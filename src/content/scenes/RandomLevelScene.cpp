@@ -146,6 +146,7 @@ void BuildRandomLevelScene() {
     rig.camera->backgroundColor = eng::Color(0.98f, 0.74f, 0.58f, 1.0f);
     gc->oyuncu = rig.oyuncu;
     gc->meshKontrol = rig.meshKontrol;
+    gc->silahSistem = rig.silahSistem;
     rig.kontrol->yukseklik = 2.4f;
 
     Ref<RandomLevelRoute> route = gen->AddComponent<RandomLevelRoute>();

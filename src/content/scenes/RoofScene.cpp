@@ -80,6 +80,7 @@ RoofScene BuildRoofScene(const RoofSceneOptions& options) {
     s.gc = SceneObject::Create("GameControl")->AddComponent<game::GameControl>();
     s.gc->oyuncu = s.rig.oyuncu;
     s.gc->meshKontrol = s.rig.meshKontrol;
+    s.gc->silahSistem = s.rig.silahSistem;
     s.gc->bonusTextObje = s.bonusText;
     s.gc->bonusTextList = {"Harika!", "Super!", "Muhtesem!", "Kusursuz!"};
     s.gc->jellyDusmanKlip = JellyClip("JoleDusman");

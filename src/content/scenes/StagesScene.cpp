@@ -160,6 +160,7 @@ StagesScene BuildStagesScene(const StagesSceneOptions& options) {
     game::GameControl& gc = *s.gc;
     gc.oyuncu = s.rig.oyuncu;
     gc.meshKontrol = s.rig.meshKontrol;
+    gc.silahSistem = s.rig.silahSistem;
     gc.bonusTextObje = s.bonusText;
     gc.bonusTextList = {"Great!", "Super!", "Awesome!", "Perfect!"};
     gc.jellyDusmanKlip = JellyClip("JoleDusman");

@@ -2,6 +2,7 @@
 #include "content/screens/ScreenClips.hpp"
 #include "content/screens/ScreenKit.hpp"
 #include "content/screens/ScreenParts.hpp"
+#include "content/services/RewardedIndicator.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
@@ -110,6 +111,7 @@ void BuildLoseScreen(ScreenBuild& b) {
     });
     Clips(cont.obje, {clips::ZonklayaYazi(), clips::KuculerekYokOlma()});
     ui.loseContinueObje = cont.obje;
+    AddRewardedIndicator(cont.obje);  // greyed while no rewarded advert is ready
 
     Ref<eng::RectTransform> no = Box("NoThanks", b.root, kBottom, Vec2(0.5f, 0.0f),
                                      Vec2(0.0f, b.safeBottom + 240.0f), Vec2(460.0f, 110.0f));

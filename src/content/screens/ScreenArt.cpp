@@ -52,8 +52,6 @@ SpriteRef Panel(Color fill, Color rim) {
     p.FillRoundedRect(Vec2(4, 0), Vec2(n - 4, n - 8), 60.0f, Color(0, 0, 0, 0.30f));
     p.FillRoundedRect(Vec2(2, 8), Vec2(n - 2, n - 2), 60.0f, rim);
     p.FillRoundedRect(Vec2(12, 18), Vec2(n - 12, n - 12), 50.0f, fill);
-    p.FillRoundedRect(Vec2(12, n * 0.62f), Vec2(n - 12, n - 12), 50.0f,
-                      WithAlpha(Color(1.0f), 0.10f));
     s->border = eng::Vec4(72.0f);
     return s;
 }

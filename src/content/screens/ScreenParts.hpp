@@ -19,6 +19,7 @@ struct ScreenBuild {
     float safeTop;     // reference units kept free at the top
     float safeBottom;  // and at the bottom
     Screens& out;
+    bool levelBar = true;  // false when the scene's progress bar brings its own widgets
 };
 
 // Anchors in the canvas.

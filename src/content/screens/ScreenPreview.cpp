@@ -58,7 +58,6 @@ void ScreenPreview::Start() {
         }
         if (ekran == "win") {
             ui->WinDuzeni();
-            ui->WinDuzendenOnceReklam();
         } else {
             ui->LoseDuzeni();
         }

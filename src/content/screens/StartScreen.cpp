@@ -1,3 +1,4 @@
+#include "content/screens/FitText.hpp"
 #include "content/screens/NextLevelLabel.hpp"
 #include "content/screens/ScreenArt.hpp"
 #include "content/screens/ScreenClips.hpp"
@@ -49,6 +50,8 @@ void LevelBar(ScreenBuild& b) {
         inner->SetSizeDelta(Vec2(-14.0f));
         Picture(inner, art::Disc(), c);
         Ref<eng::RectTransform> t = kit::Fill("Sayi", d->transform());
+        t->SetSizeDelta(Vec2(-16.0f));
+        t->gameObject()->AddComponent<FitText>();
         return Label(t, "", 46.0f, eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 3.0f);
     };
     b.out.levelText = disc("Simdiki", -232.0f, palette::kOrange);
@@ -61,15 +64,16 @@ void LevelBar(ScreenBuild& b) {
 
 void CoinDisplay(ScreenBuild& b) {
     Ref<eng::RectTransform> pill = Box("Para", b.root, kTopRight, Vec2(1.0f, 1.0f),
-                                       Vec2(-30.0f, -b.safeTop), Vec2(250.0f, 96.0f));
+                                       Vec2(-30.0f, -b.safeTop), Vec2(300.0f, 96.0f));
     Picture(pill, art::Pill(), eng::Color(0.05f, 0.04f, 0.14f, 0.72f), true);
     b.ui.paraObje = pill->gameObject();
     Ref<eng::RectTransform> coin = Box("Ikon", pill->transform(), Vec2(0.0f, 0.5f),
                                        Vec2(0.0f, 0.5f), Vec2(-6.0f, 0.0f), Vec2(104.0f));
     Picture(coin, art::Coin());
     Ref<eng::RectTransform> text = Box("Miktar", pill->transform(), Vec2(1.0f, 0.5f),
-                                       Vec2(1.0f, 0.5f), Vec2(-26.0f, 2.0f), Vec2(140.0f, 80.0f));
+                                       Vec2(1.0f, 0.5f), Vec2(-26.0f, 2.0f), Vec2(180.0f, 80.0f));
     b.ui.paraText = Label(text, "0", 50.0f, eng::Color(1.0f), eng::TextAnchor::MiddleRight, 3.0f);
+    text->gameObject()->AddComponent<FitText>();
 }
 
 void StartButton(ScreenBuild& b) {
@@ -111,7 +115,7 @@ void ShopButton(ScreenBuild& b) {
         Box("Ikon", shop.yuz->transform(), kCentre, kCentre, Vec2(0.0f, 22.0f), Vec2(130.0f));
     Picture(icon, art::ShopBag());
     Ref<eng::RectTransform> caption = Box("Yazi", shop.yuz->transform(), kBottom, Vec2(0.5f, 0.0f),
-                                          Vec2(0.0f, 24.0f), Vec2(200.0f, 50.0f));
+                                          Vec2(0.0f, 20.0f), Vec2(200.0f, 64.0f));
     Label(caption, "SHOP", 44.0f, eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 3.0f);
     shop.button->onClick().AddListener([ui = eng::Ref<game::UIKontrol>(&b.ui)] {
         if (ui) ui->MarketAc();
@@ -141,7 +145,7 @@ void SoundButton(ScreenBuild& b) {
         Box("Ikon", sound.yuz->transform(), kCentre, kCentre, Vec2(0.0f, 22.0f), Vec2(120.0f));
     Ref<eng::Image> icon = Picture(iconRect, art::Speaker(!game::Ses::Sessiz()));
     Ref<eng::RectTransform> caption = Box("Yazi", sound.yuz->transform(), kBottom, Vec2(0.5f, 0.0f),
-                                          Vec2(0.0f, 24.0f), Vec2(200.0f, 50.0f));
+                                          Vec2(0.0f, 20.0f), Vec2(200.0f, 64.0f));
     Ref<eng::Text> label = Label(caption, game::Ses::Sessiz() ? "OFF" : "SOUND", 44.0f,
                                  eng::Color(1.0f), eng::TextAnchor::MiddleCenter, 3.0f);
     sound.button->onClick().AddListener([icon, label] {
@@ -188,7 +192,7 @@ void Finger(ScreenBuild& b) {
 
 void BuildStartScreen(ScreenBuild& b) {
     StartButton(b);
-    LevelBar(b);
+    if (b.levelBar) LevelBar(b);
     CoinDisplay(b);
     ShopButton(b);
     SoundButton(b);

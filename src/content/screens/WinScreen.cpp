@@ -1,7 +1,9 @@
+#include "content/screens/FitText.hpp"
 #include "content/screens/ScreenArt.hpp"
 #include "content/screens/ScreenClips.hpp"
 #include "content/screens/ScreenKit.hpp"
 #include "content/screens/ScreenParts.hpp"
+#include "content/services/RewardedIndicator.hpp"
 #include "effects/YildizEfekt.hpp"
 #include "platform/anim/Animation.hpp"
 #include "platform/device/Screen.hpp"
@@ -29,11 +31,36 @@ Ref<eng::Animation> Clips(Ref<eng::SceneObject> o, std::initializer_list<clips::
     return a;
 }
 
+// Stars that fly out of an element; spread and speeds are in screen pixels.
+void Sparkles(Ref<eng::SceneObject> o, Vec2 spread, int count) {
+    const float px = static_cast<float>(eng::Screen::height()) / 2160.0f;
+    Ref<game::YildizEfekt> stars = o->AddComponent<game::YildizEfekt>();
+    stars->urunSablon = eng::Prefab("Yildiz", [](Ref<eng::SceneObject> root) {
+        Ref<eng::RectTransform> s = eng::RectTransform::Of(*root);
+        s->SetSizeDelta(Vec2(70.0f));
+        Picture(s, art::Sparkle());
+    });
+    stars->uretimGenislik = spread * px;
+    stars->minHiz = 160.0f * px;
+    stars->maxHiz = 360.0f * px;
+    stars->scaleFark = 0.35f;
+    stars->buyumeHizi = 0.6f;
+    stars->hayatSuresi = 1.6f;
+    stars->miktar = count;
+    stars->beklemeSure = 0.12f;
+}
+
 // A ribbon banner whose text child has the banner clips.
 Ref<eng::SceneObject> Banner(ScreenBuild& b, const char* name, eng::Color face,
                              Ref<eng::Text>& text) {
     Ref<eng::RectTransform> r = Box(name, b.root, kTop, Vec2(0.5f, 1.0f),
                                     Vec2(0.0f, -b.safeTop - 270.0f), Vec2(900.0f, 290.0f));
+    // A warm glow and sparkles behind the ribbon.
+    Ref<eng::RectTransform> glow = kit::Fill("Isik", r->transform());
+    glow->SetSizeDelta(Vec2(500.0f, 420.0f));
+    Picture(glow, art::Glow(), eng::Color(1.0f, 0.85f, 0.4f, 0.55f))->preserveAspect = false;
+    Ref<eng::RectTransform> sparkles = kit::Fill("Isiltilar", r->transform());
+    Sparkles(sparkles->gameObject(), Vec2(380.0f, 110.0f), 10);
     Ref<eng::RectTransform> yuz = kit::Fill("Yuz", r->transform());
     Picture(yuz, art::Ribbon(face, eng::Color(0.0f, 0.0f, 0.0f, 0.35f)), eng::Color(1.0f), false)
         ->preserveAspect = false;
@@ -50,16 +77,17 @@ Ref<eng::SceneObject> Banner(ScreenBuild& b, const char* name, eng::Color face,
 // A dark pill with an icon on the left and a number.
 Ref<eng::Text> Counter(ScreenBuild& b, const char* name, Vec2 position, art::SpriteRef icon,
                        Ref<eng::SceneObject>& obje) {
-    Ref<eng::RectTransform> r = Box(name, b.root, kCentre, kCentre, position, Vec2(390.0f, 130.0f));
+    Ref<eng::RectTransform> r = Box(name, b.root, kCentre, kCentre, position, Vec2(360.0f, 130.0f));
     Ref<eng::RectTransform> yuz = kit::Fill("Yuz", r->transform());
     Picture(yuz, art::Pill(), eng::Color(0.05f, 0.04f, 0.14f, 0.75f), true);
     Ref<eng::RectTransform> i = Box("Ikon", yuz->transform(), Vec2(0.0f, 0.5f), Vec2(0.0f, 0.5f),
                                     Vec2(10.0f, 0.0f), Vec2(116.0f));
     Picture(i, std::move(icon));
     Ref<eng::RectTransform> t = Box("Yazi", yuz->transform(), Vec2(1.0f, 0.5f), Vec2(1.0f, 0.5f),
-                                    Vec2(-30.0f, 2.0f), Vec2(230.0f, 100.0f));
+                                    Vec2(-30.0f, 2.0f), Vec2(200.0f, 100.0f));
     Clips(r->gameObject(), {clips::KuculerekYokOlma()});
     obje = r->gameObject();
+    t->gameObject()->AddComponent<FitText>()->baseSize = 70.0f;
     return Label(t, "", 70.0f, palette::kYellow, eng::TextAnchor::MiddleRight, 4.0f);
 }
 
@@ -111,22 +139,8 @@ void Preview(ScreenBuild& b) {
     glow->SetSizeDelta(Vec2(260.0f));
     Picture(glow, art::Glow(), eng::Color(1.0f, 0.85f, 0.35f, 0.85f));
 
-    // The stars are interface images; their spread and speeds are in screen pixels.
-    const float px = static_cast<float>(eng::Screen::height()) / 2160.0f;
-    Ref<game::YildizEfekt> stars = r->gameObject()->AddComponent<game::YildizEfekt>();
-    stars->urunSablon = eng::Prefab("Yildiz", [](Ref<eng::SceneObject> root) {
-        Ref<eng::RectTransform> s = eng::RectTransform::Of(*root);
-        s->SetSizeDelta(Vec2(70.0f));
-        Picture(s, art::Sparkle());
-    });
-    stars->uretimGenislik = Vec2(120.0f, 120.0f) * px;
-    stars->minHiz = 160.0f * px;
-    stars->maxHiz = 360.0f * px;
-    stars->scaleFark = 0.35f;
-    stars->buyumeHizi = 0.6f;
-    stars->hayatSuresi = 1.6f;
-    stars->miktar = 14;
-    stars->beklemeSure = 0.12f;
+    Ref<eng::RectTransform> sparkles = kit::Fill("Isiltilar", r->transform());
+    Sparkles(sparkles->gameObject(), Vec2(120.0f, 120.0f), 14);
 
     Ref<eng::RectTransform> picture = kit::Fill("Resim", r->transform());
     picture->SetSizeDelta(Vec2(-120.0f));
@@ -153,8 +167,8 @@ void BuildWinScreen(ScreenBuild& b) {
     }
 
     ui.oldurulenAdamMiktari =
-        Counter(b, "OldurulenAdam", Vec2(-210.0f, 300.0f), art::Skull(), ui.oldurulenAdamObje);
-    ui.kazancText = Counter(b, "Kazanc", Vec2(210.0f, 300.0f), art::Coin(), ui.kazancObje);
+        Counter(b, "OldurulenAdam", Vec2(-205.0f, 300.0f), art::Skull(), ui.oldurulenAdamObje);
+    ui.kazancText = Counter(b, "Kazanc", Vec2(205.0f, 300.0f), art::Coin(), ui.kazancObje);
     ui.kazancDolmaSuresi = b.settings.earningsSeconds;
     ui.barDolmaSuresi = b.settings.barFillSeconds;
     RewardBar(b);
@@ -183,6 +197,7 @@ void BuildWinScreen(ScreenBuild& b) {
     pulse->SetClip(pulse->GetClip("ZonklayaYazi"));
     pulse->playAutomatically = true;
     ui.getItObje = getIt.obje;
+    AddRewardedIndicator(getIt.obje);  // greyed while no rewarded advert is ready
 
     Ref<eng::RectTransform> loseIt = Box("LoseIt", b.root, kBottom, Vec2(0.5f, 0.0f),
                                          Vec2(0.0f, b.safeBottom + 230.0f), Vec2(460.0f, 110.0f));

@@ -23,6 +23,9 @@ using kit::Picture;
 
 namespace {
 
+// The shop's centre below the screen's: its top stays clear of the level bar.
+constexpr float kShopY = -140.0f;
+
 // A full-screen dim that swallows taps meant for what lies behind a window.
 Ref<eng::RectTransform> Blocker(const char* name, Ref<eng::Transform> parent) {
     Ref<eng::RectTransform> r = Box(name, parent, kCentre, kCentre, Vec2(0.0f), Vec2(6000.0f));
@@ -63,7 +66,7 @@ Ref<eng::Text> Body(Ref<eng::Transform> parent, const std::string& text, Vec2 po
 void BuildShopFrame(ScreenBuild& b) {
     game::UIKontrol& ui = b.ui;
     Ref<eng::RectTransform> shop =
-        Box("Market", b.root, kCentre, kCentre, Vec2(0.0f, -90.0f), Vec2(1000.0f, 1714.286f));
+        Box("Market", b.root, kCentre, kCentre, Vec2(0.0f, kShopY), Vec2(1000.0f, 1714.286f));
     ui.marketObje = shop->gameObject();
     Ref<eng::RectTransform> back = Box("MarketArkaplan", shop->transform(), kCentre, kCentre,
                                        Vec2(0.0f), Vec2(1000.0f, 1714.286f));
@@ -81,7 +84,7 @@ void BuildShopFrame(ScreenBuild& b) {
                         static_cast<float>(eng::Screen::height());
     Ref<eng::RectTransform> close =
         Box("MarketKapaButon", b.root, kCentre, kCentre,
-            Vec2(width * 0.5f - 100.0f, -90.0f + 857.0f - 20.0f), Vec2(140.0f));
+            Vec2(width * 0.5f - 100.0f, kShopY + 857.0f - 20.0f), Vec2(140.0f));
     Ref<eng::RectTransform> face = kit::Fill("Yuz", close->transform());
     Ref<eng::Image> x = Picture(face, art::Close());
     x->raycastTarget = true;
@@ -163,12 +166,12 @@ void BuildPrivacyNotice(ScreenBuild& b) {
          Vec2(0.0f, -10.0f), Vec2(720.0f, 300.0f), 44.0f);
 
     Ref<eng::RectTransform> link =
-        Box("Link", panel->transform(), kCentre, kCentre, Vec2(0.0f, -205.0f), Vec2(520.0f, 80.0f));
+        Box("Link", panel->transform(), kCentre, kCentre, Vec2(0.0f, -205.0f), Vec2(680.0f, 80.0f));
     Ref<eng::Text> linkText = Label(link, "Read our Privacy Policy", 44.0f, palette::kBlueLip,
                                     eng::TextAnchor::MiddleCenter, 0.0f);
     linkText->raycastTarget = true;
     Ref<eng::RectTransform> underline =
-        Box("Cizgi", link->transform(), kBottom, kBottom, Vec2(0.0f, 8.0f), Vec2(500.0f, 5.0f));
+        Box("Cizgi", link->transform(), kBottom, kBottom, Vec2(0.0f, 8.0f), Vec2(540.0f, 5.0f));
     Picture(underline, nullptr, palette::kBlueLip);
     Ref<eng::Button> linkButton = link->gameObject()->AddComponent<eng::Button>();
     linkButton->targetGraphic = linkText;

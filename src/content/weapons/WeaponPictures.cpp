@@ -136,17 +136,25 @@ bool WeaponPictures::DrawAll() {
 }
 
 void WeaponPictures::Update() {
+    if (!firstFrameSeen_) {
+        firstFrameSeen_ = true;  // the scene's first frame is not held up by pictures
+        return;
+    }
     if (pending_.empty() || noGpuLogged_) return;
+    // One picture a frame, a second only when the budget still has room for one more as
+    // costly as the last.
     const auto start = std::chrono::steady_clock::now();
-    do {
-        if (!DrawOne(pending_.front())) {
-            pending_.pop_front();  // a picture that cannot be drawn is not tried every frame
-            return;
-        }
-        pending_.pop_front();
-    } while (!pending_.empty() &&
-             std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
-                     .count() < kBudgetMs);
+    double spent = 0.0, last = 0.0;
+    while (!pending_.empty() && spent + last < kBudgetMs) {
+        const bool drawn = DrawOne(pending_.front());
+        pending_.pop_front();  // a picture that cannot be drawn is not tried every frame
+        if (!drawn) return;
+        const double now =
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
+        last = now - spent;
+        spent = now;
+    }
 }
 
 }  // namespace content

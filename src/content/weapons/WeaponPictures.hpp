@@ -18,9 +18,10 @@ namespace content {
 // Each weapon's picture (shop buttons, preview, reward-bar icon) drawn from its own model, so a
 // picture can never drift from its model. A studio far below the scene holds one posed copy of
 // every model and a camera that draws only offscreen; the pictures are sprites that exist from
-// the start (transparent) and are filled in over the first frames, a few per frame within a
-// time budget, the ones asked for first (the weapon in use) before the rest. Without a GPU
-// (headless) they stay transparent.
+// the start (transparent) and are filled in over the frames after the first one (which stays as
+// quick as a scene without pictures): one per frame, more while the frame's time budget lasts,
+// the ones asked for first (the weapon in use) before the rest. Without a GPU (headless) they
+// stay transparent.
 class WeaponPictures : public eng::Component {
 public:
     static constexpr int kSize = 256;         // picture pixels per side
@@ -52,6 +53,7 @@ private:
     std::vector<std::uint8_t> pixels_;
     int drawn_ = 0;
     bool noGpuLogged_ = false;
+    bool firstFrameSeen_ = false;
 };
 
 }  // namespace content

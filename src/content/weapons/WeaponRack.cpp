@@ -56,9 +56,9 @@ WeaponSet WeaponSet::Build() {
     }
     set.body = std::make_shared<eng::Material>("silah", eng::Color(1.0f), eng::Shading::Toon);
     set.throwGlow = std::make_shared<eng::Material>(
-        "tek atma parlamasi", eng::Color(1.0f, 0.55f, 0.1f, 0.38f), eng::Shading::Transparent);
+        "tek atma parlamasi", eng::Color(1.0f, 0.62f, 0.15f, 0.42f), eng::Shading::Unlit);
     set.multiGlow = std::make_shared<eng::Material>(
-        "coklu kesim parlamasi", eng::Color(0.95f, 0.25f, 1.0f, 0.38f), eng::Shading::Transparent);
+        "coklu kesim parlamasi", eng::Color(0.95f, 0.35f, 1.0f, 0.42f), eng::Shading::Unlit);
     return set;
 }
 

@@ -259,15 +259,16 @@ void AdOverlay::UpdateAdvert(const State& state) {
     const float length = std::max(state.length, 0.001f);
     if (Image* p = a.progress.get()) p->SetFillAmount(1.0f - state.remaining / length);
     const int seconds = static_cast<int>(std::ceil(state.remaining));
-    if (Text* t = a.rewardLine.get()) {
-        if (!state.rewarded)
-            t->text = "";
-        else if (seconds > 0)
-            t->text = "Reward in " + std::to_string(seconds) + " s";
-        else
-            t->text = "Reward granted";
-    }
-    if (Text* t = a.countdownText.get()) t->text = std::to_string(std::max(seconds, 0));
+    const auto set = [](Text* t, const std::string& text) {
+        if (t && t->text != text) t->text = text;  // a new string lays the text out again
+    };
+    if (!state.rewarded)
+        set(a.rewardLine.get(), "");
+    else if (seconds > 0)
+        set(a.rewardLine.get(), "Reward in " + std::to_string(seconds) + " s");
+    else
+        set(a.rewardLine.get(), "Reward granted");
+    set(a.countdownText.get(), std::to_string(std::max(seconds, 0)));
     if (SceneObject* o = a.countdown.get()) o->SetActive(!state.closeAvailable);
     if (SceneObject* o = a.close.get()) o->SetActive(state.closeAvailable);
 }

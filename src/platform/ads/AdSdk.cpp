@@ -117,10 +117,11 @@ void AdSdk::Deliver(const AdNotification& notification) {
         delivered = true;
         Engine::Current().Guard(*c, ToString(notification.event), [&] { r.handler(notification); });
     }
-    // Nobody needs to hear every display or click; a lost end or failure is worth a line.
-    const bool matters = notification.event != AdEvent::Displayed &&
-                         notification.event != AdEvent::Clicked &&
-                         notification.event != AdEvent::Loaded;
+    // Only an end or a failed show that nobody hears can leave the game waiting.
+    const bool matters =
+        notification.format != AdFormat::Banner &&
+        (notification.event == AdEvent::Hidden || notification.event == AdEvent::Reward ||
+         notification.event == AdEvent::DisplayFailed);
     if (!delivered && matters) {
         Log::Info(std::string("ad SDK: ") + ToString(notification.format) + " " +
                   ToString(notification.event) + " for " + notification.adUnitId +

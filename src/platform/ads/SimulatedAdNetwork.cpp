@@ -17,6 +17,7 @@ namespace {
 constexpr double kInitSeconds = 0.3;
 // A load of a unit that already holds an advert answers from the cache almost at once.
 constexpr double kCachedAnswer = 0.05;
+constexpr float kBannerRetry = 5.0f;
 
 std::uint64_t SeedFor(const SimulatedAdSettings& s) {
     if (s.seed) return *s.seed;
@@ -107,6 +108,7 @@ void SimulatedAdNetwork::Show(AdFormat format, const std::string& adUnitId,
     if (Engine::Exists()) {
         pausedTimeScale_ = Time::timeScale();
         Time::SetTimeScale(0.0f);
+        if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(true);
     }
     Post({format, AdEvent::Displayed, adUnitId, {}, {}});
     UpdateOverlay();
@@ -173,8 +175,9 @@ void SimulatedAdNetwork::Advance(double now) {
                       {AdError::kNoFill, "no fill"},
                       {}});
             }
-            // Refresh on schedule; a failed banner tries again at the same pace.
-            banner_->due = now_ + settings_.bannerRefresh;
+            // Refresh on schedule; a failed banner tries again sooner.
+            banner_->due = now_ + (filled ? settings_.bannerRefresh
+                                          : std::min(kBannerRetry, settings_.bannerRefresh));
         } else {
             StartBannerLoad();
         }
@@ -213,6 +216,9 @@ void SimulatedAdNetwork::FinishShow(bool completed) {
         Time::SetTimeScale(*pausedTimeScale_);
     }
     pausedTimeScale_.reset();
+    if (Engine::Exists()) {
+        if (AudioSystem* audio = AudioSystem::Current()) audio->SetDucked(false);
+    }
     if (s.format == AdFormat::Rewarded && completed) {
         Post({s.format, AdEvent::Reward, s.adUnitId, {}, AdReward{}});
     }

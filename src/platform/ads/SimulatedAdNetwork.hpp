@@ -18,8 +18,9 @@ class AdOverlay;
 // random latency, fill or not, and sometimes fail; a shown advert plays for its length. In a
 // window it covers the game with a full-screen advert (countdown, close button) and keeps a
 // banner strip at the bottom; headless it plays each advert for its length in unscaled time.
-// While a full-screen advert shows, the game's clock stands still (time scale 0), as a phone
-// game's does behind an advert; it resumes before the advert's end is delivered.
+// While a full-screen advert shows, the game's clock stands still (time scale 0) and its sound
+// is ducked, as a phone game's are behind an advert; both resume before the advert's end is
+// delivered.
 // Its random stream is seeded from the game's, so a run with the same seed is the same run.
 class SimulatedAdNetwork final : public AdNetwork {
 public:

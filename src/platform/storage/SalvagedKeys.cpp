@@ -97,7 +97,7 @@ SalvagedKeys SalvagedKeys::Read(sqlite3* db) {
         std::int64_t bad = after == kFirst ? -1 : after;
         std::int64_t good = bad;
         for (std::int64_t step = 1;; step *= 2) {
-            if (good > kLast - step) {
+            if (bad > kLast - step || step > kLast / 2) {  // no row can lie further on
                 stretch = kMaxStretches;
                 break;
             }

@@ -1,12 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <set>
 #include <string>
 
+#include "content/shop/ShopWindow.hpp"
 #include "content/weapons/WeaponCatalogue.hpp"
+#include "platform/app/HeadlessHost.hpp"
 #include "platform/data/DataError.hpp"
 #include "platform/data/DataFiles.hpp"
 #include "platform/data/DataNode.hpp"
+#include "platform/device/DataFolder.hpp"
+#include "platform/ui/RectTransform.hpp"
 
 namespace {
 
@@ -65,6 +71,30 @@ TEST(WeaponCatalogue, BrokenFilesNameTheFieldAtFault) {
             EXPECT_EQ(e.path(), c.path) << e.what();
         }
     }
+}
+
+// The shop is built from the data file in use: a broken copy in the data folder stops the
+// build with the file and field named, before any product exists.
+TEST(WeaponCatalogue, ShopRefusesToBuildFromABrokenFile) {
+    const auto folder = eng::DataFolder::Path() / "broken-data";
+    std::filesystem::create_directories(folder);
+    std::string text = *eng::DataFiles::Embedded(WeaponCatalogue::kFile);
+    text.replace(text.find("\"Trident\""), 9, "\"Fork\"");
+    std::ofstream(folder / WeaponCatalogue::kFile) << text;
+    eng::DataFiles::UseFolder(folder);
+
+    eng::HeadlessHost host;
+    std::string path;
+    host.LoadScene([&] {
+        auto panel = eng::RectTransform::Create("Panel");
+        try {
+            content::BuildShopContents(panel->transform());
+        } catch (const eng::DataError& e) {
+            path = e.file() + ":" + e.path();
+        }
+    });
+    eng::DataFiles::UseEmbedded();
+    EXPECT_EQ(path, "weapons.json:/sections/epic/4");
 }
 
 }  // namespace
