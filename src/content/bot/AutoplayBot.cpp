@@ -1,14 +1,16 @@
 #include "content/bot/AutoplayBot.hpp"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
 
+#include "camera/BakmaKodu.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
+#include "content/scenes/LevelFlow.hpp"
 #include "enemies/CamOlumTrig.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "enemies/VarilBomba.hpp"
 #include "levels/FinishBina.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "platform/app/Application.hpp"
@@ -18,9 +20,9 @@
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/time/Time.hpp"
-#include "platform/ui/RectTransform.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "sword/KilicKontrol.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace content {
@@ -57,7 +59,8 @@ eng::Transform* Kemik(SceneObject& dusman, const char* ad) {
 }  // namespace
 
 void AutoplayBot::Start() {
-    random_.Seed(options.seed);
+    // Each level its own choices, the same ones for the same seed.
+    random_.Seed(options.seed * 1000003ULL + static_cast<std::uint64_t>(game::UIKontrol::Level()));
     duvarBaslangic_ = std::chrono::steady_clock::now();
     ilkKare_ = eng::Time::frameCount();
     oyunBaslangic_ = eng::Time::time();
@@ -100,7 +103,7 @@ AutoplayStats AutoplayBot::Stats() const {
         sonDurak = k->ulasilanDurak >= k->durakSayisi() - 1;
     }
     if (game::LevelGosterge* lg = game::LevelGosterge::lg.get()) s.level = lg->mevcutLevel;
-    // In the level scene the level is won at the finish, once the win opens.
+    // In the level scene the level is won once the win shows at the finish.
     if (game::FinishBina* fb = game::FinishBina::fb.get()) {
         if (fb->rehinelerSerbest) s.state = "won";
         if (game::CamOlumTrig* olum = game::CamOlumTrig::ct.get(); olum && olum->oldu) {
@@ -117,51 +120,6 @@ AutoplayStats AutoplayBot::Stats() const {
     return s;
 }
 
-namespace {
-
-eng::SceneObject* Altinda(eng::SceneObject* kok, const std::string& ad) {
-    if (!kok) return nullptr;
-    if (kok->name() == ad) return kok;
-    for (eng::Transform* c : kok->transform()->children()) {
-        if (eng::SceneObject* o = Altinda(&c->object(), ad)) return o;
-    }
-    return nullptr;
-}
-
-}  // namespace
-
-// A finger's tap on the middle of an on-screen control, through the scripted input.
-bool AutoplayBot::Dokun(eng::SceneObject* obje) {
-    if (!obje || !obje->activeInHierarchy()) return false;
-    eng::Ref<eng::RectTransform> r = obje->GetComponent<eng::RectTransform>();
-    if (!r) return false;
-    const std::array<Vec2, 4> k = r->GetScreenCorners();
-    const Vec2 orta = (k[0] + k[2]) * 0.5f;
-    eng::ScriptedInput& s = BotInput::Get().script();
-    s.PressAt(orta);
-    s.NextFrame();
-    s.ReleaseAt(orta);
-    s.NextFrame();
-    return true;
-}
-
-bool AutoplayBot::LevelBaslat() {
-    game::UIKontrol* ui = game::UIKontrol::ui.get();
-    if (!ui || !ui->baslaButon || game::UIKontrol::basladi || ui->eventYollandi) {
-        return false;
-    }
-    // The start screen is up: close a window that is open, then tap start, as a player would.
-    if (eng::Time::frameCount() - ilkKare_ < 3 || !BotInput::Get().script().Idle()) return true;
-    if (ui->gdprEkran && ui->gdprEkran->activeInHierarchy()) {
-        Dokun(Altinda(ui->gdprEkran.get(), "Accept"));
-    } else if (ui->rateUsObje && ui->rateUsObje->activeInHierarchy()) {
-        Dokun(Altinda(ui->rateUsObje.get(), "Kapat"));
-    } else {
-        Dokun(ui->baslaButon.get());
-    }
-    return true;
-}
-
 bool AutoplayBot::AtisBitti() const {
     if (!BotInput::Get().script().Idle()) return false;
     game::KatanaHareket* kt = game::KatanaHareket::kt.get();
@@ -171,16 +129,22 @@ bool AutoplayBot::AtisBitti() const {
     return kama == nullptr || !kama->activeSelf();
 }
 
+// In front of the camera: a player cannot swipe at what is behind them.
+static bool Gorunur(const eng::Camera& kamera, Vec3 p) {
+    return kamera.WorldToScreenPoint(p).z > 0.0f;
+}
+
 Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
     Ref<eng::Camera> kamera = eng::Camera::main();
     if (!kamera) return nullptr;
     const Vec3 c = kamera->transform()->position();
     Ref<SceneObject> enIyi;
     float enIyiUzaklik = 1e30f;
-    for (const Ref<SceneObject>& o : gorulen_) {
+    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+        Ref<SceneObject> o = rk->gameObject();
         if (!Yasiyor(o)) continue;
         const Vec3 p = o->transform()->position();
-        if (kamera->WorldToScreenPoint(p).z <= 0.0f) continue;
+        if (!Gorunur(*kamera, p)) continue;
         const float d = glm::length(p - c);
         if (d < enIyiUzaklik) {
             enIyiUzaklik = d;
@@ -188,6 +152,57 @@ Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
         }
     }
     return enIyi;
+}
+
+Ref<SceneObject> AutoplayBot::Hedef() const {
+    // The aim turns to the gang's nearest enemy first; the stroke goes where the camera looks.
+    if (game::BakmaKodu* bakma = game::BakmaKodu::bakma.get()) {
+        Ref<SceneObject> t = bakma->m_Target;
+        Ref<eng::Camera> kamera = eng::Camera::main();
+        if (Yasiyor(t) && kamera && Gorunur(*kamera, t->transform()->position())) return t;
+    }
+    return EnYakinDusman();
+}
+
+Ref<SceneObject> AutoplayBot::Siradaki(int sira) const {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return nullptr;
+    std::vector<Ref<SceneObject>> adaylar;
+    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+        Ref<SceneObject> o = rk->gameObject();
+        if (Yasiyor(o) && Gorunur(*kamera, o->transform()->position())) adaylar.push_back(o);
+    }
+    if (adaylar.empty()) return nullptr;
+    const Vec3 c = kamera->transform()->position();
+    std::sort(adaylar.begin(), adaylar.end(), [&](const auto& a, const auto& b) {
+        return glm::length(a->transform()->position() - c) <
+               glm::length(b->transform()->position() - c);
+    });
+    return adaylar[static_cast<std::size_t>(sira) % adaylar.size()];
+}
+
+Ref<SceneObject> AutoplayBot::Varil() const {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return nullptr;
+    for (const Ref<game::VarilBomba>& v : eng::FindObjectsOfType<game::VarilBomba>()) {
+        if (v->patladi || !v->gameObject()->activeInHierarchy()) continue;
+        if (std::find(denenenVariller_.begin(), denenenVariller_.end(), v->gameObject()) !=
+            denenenVariller_.end()) {
+            continue;
+        }
+        const Vec3 p = v->transform()->position();
+        if (!Gorunur(*kamera, p)) continue;
+        int yakin = 0;
+        for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
+            if (Yasiyor(rk->gameObject()) &&
+                glm::length(rk->transform()->position() - p) < v->etkiCapi * 0.8f) {
+                ++yakin;
+            }
+        }
+        // One enemy is as quick to cut directly; a barrel pays off with two or more around it.
+        if (yakin >= 2) return v->gameObject();
+    }
+    return nullptr;
 }
 
 bool AutoplayBot::OnerilenCizgi(Vec2& a, Vec2& b) {
@@ -241,11 +256,25 @@ bool AutoplayBot::Cizgi(SceneObject& dusman, Parca parca, Vec2& a, Vec2& b) {
     return true;
 }
 
+bool AutoplayBot::VarilCizgisi(SceneObject& varil, Vec2& a, Vec2& b) {
+    Ref<eng::Camera> kamera = eng::Camera::main();
+    if (!kamera) return false;
+    const Vec3 e = kamera->WorldToScreenPoint(varil.transform()->position());
+    if (e.z <= 0.0f) return false;
+    const Vec2 m(e.x, e.y);
+    const float yari = options.swipePixels * 0.5f;
+    a = m - Vec2(yari, 0.0f);
+    b = m + Vec2(yari, 0.0f);
+    return true;
+}
+
 void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
     eng::ScriptedInput& s = BotInput::Get().script();
     s.PressAt(a);
     s.NextFrame();
-    const int n = std::max(1, options.heldFrames);
+    // The hand-held sword follows the finger: a slower drag sweeps it through the target.
+    const bool elKilici = static_cast<bool>(eng::FindObjectOfType<game::KilicKontrol>());
+    const int n = std::max(1, elKilici ? std::max(options.heldFrames, 12) : options.heldFrames);
     for (int i = 1; i <= n; ++i) {
         s.MoveTo(eng::math::Lerp(Vec3(a, 0.0f), Vec3(b, 0.0f), static_cast<float>(i) / n));
         s.NextFrame();
@@ -255,43 +284,70 @@ void AutoplayBot::Kaydir(Vec2 a, Vec2 b) {
     ++swipes_;
 }
 
+bool AutoplayBot::AraAkis(const AutoplayStats& s) {
+    LevelFlow* flow = eng::FindObjectOfType<LevelFlow>().get();
+    if (flow == nullptr) return false;
+    if (flow->durum() == LevelFlow::Durum::Oynaniyor && s.state == "playing") return false;
+    // Waiting, won or lost: a tap anywhere goes on, as a player's would. The pause lets the
+    // result show first.
+    bekle_ -= eng::Time::unscaledDeltaTime();
+    if (bekle_ > (s.state == "playing" ? 0.0f : -1.0f)) return true;
+    bekle_ = options.pause;
+    const Vec2 orta(eng::Screen::width() * 0.5f, eng::Screen::height() * 0.5f);
+    BotInput::Get().script().PressAt(orta);
+    BotInput::Get().script().NextFrame();
+    BotInput::Get().script().ReleaseAt(orta);
+    BotInput::Get().script().NextFrame();
+    return true;
+}
+
 void AutoplayBot::Update() {
     OlumleriSay();
-    // A replay repeats the level's start step on the frame it was taken.
     if (bitti_ || options.passive) return;
+    const bool bosta = BotInput::Get().script().Idle();
+    if (bosta && EkranlariOyna()) return;
     const AutoplayStats s = Stats();
-    if (game::UIKontrol* ui = game::UIKontrol::ui.get();
-        ui && s.state != "playing" && BotInput::Get().script().Idle()) {
-        // The level has ended: the screen's own button goes on, once the result has shown.
-        bekle_ -= eng::Time::unscaledDeltaTime();
-        if (bekle_ > 0.0f) return;
-        bekle_ = options.pause;
-        if (s.state == "won" && Dokun(ui->devamButon.get())) return;
-        if (s.state == "lost" && Dokun(ui->retryButon.get())) return;
-        if (ui->devamButon || ui->retryButon) return;  // waiting for the button to show
-    }
-    if (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes)) {
-        if (BotInput::Get().script().Idle() && AtisBitti()) {
+    const bool seviyeSahnesi = static_cast<bool>(game::LevelGosterge::lg);
+    if (!seviyeSahnesi &&
+        (s.state != "playing" || (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes))) {
+        if (bosta && AtisBitti()) {
             bitti_ = true;
             if (options.quitWhenDone) eng::Application::Quit();
         }
         return;
     }
-    if (LevelBaslat() || options.passive) return;
-    if (!game::UIKontrol::basladi || !AtisBitti()) {
+    if (!bosta) return;
+    if (!EkranVar() && AraAkis(s)) return;
+    if (s.state != "playing" || !game::UIKontrol::basladi || !AtisBitti()) {
         bekle_ = options.pause;
         return;
     }
+    if (options.maxSwipes >= 0 && swipes_ >= options.maxSwipes) return;
     bekle_ -= eng::Time::unscaledDeltaTime();
     if (bekle_ > 0.0f) return;
 
-    Ref<SceneObject> hedef = EnYakinDusman();
-    if (!hedef) return;
-    // Mostly heads, now and then the torso or a limb.
-    static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
-    const Parca parca = kSira[swipes_ % 4];
     Vec2 a, b;
-    if (!Cizgi(*hedef, parca, a, b) && !Cizgi(*hedef, Parca::Govde, a, b)) return;
+    bool cizildi = false;
+    // A barrel gets one stroke: a throw that does not set it off is not worth repeating.
+    if (Ref<SceneObject> varil = Varil()) {
+        denenenVariller_.push_back(varil);
+        cizildi = VarilCizgisi(*varil, a, b);
+    }
+    if (!cizildi) {
+        // Strokes that cut nothing (the throw blocked on the way): try the other enemies in turn.
+        if (game::KesmeAlgoritmalari::kesmeIslemiAdedi != sonKesim_) {
+            sonKesim_ = game::KesmeAlgoritmalari::kesmeIslemiAdedi;
+            bosAtis_ = 0;
+        }
+        Ref<SceneObject> hedef = bosAtis_ >= 3 ? Siradaki(bosAtis_ / 3) : Hedef();
+        if (!hedef) return;
+        ++bosAtis_;
+        // Mostly necks, now and then the torso or a limb.
+        static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
+        const Parca parca = kSira[swipes_ % 4];
+        cizildi = Cizgi(*hedef, parca, a, b) || Cizgi(*hedef, Parca::Govde, a, b);
+    }
+    if (!cizildi) return;
     Kaydir(a, b);
     bekle_ = options.pause;
 }
