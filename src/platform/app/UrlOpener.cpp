@@ -1,7 +1,11 @@
 #include "platform/app/UrlOpener.hpp"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten/emscripten.h>
+#else
 #include <spawn.h>
 #include <sys/wait.h>
+#endif
 
 #include <algorithm>
 #include <cctype>
@@ -64,6 +68,15 @@ const std::vector<std::string>& UrlOpener::opened() {
     return Current().opened_;
 }
 
+#ifdef __EMSCRIPTEN__
+// In a page the browser opens it, in a new tab that cannot reach back into the game.
+bool UrlOpener::Launch(const std::string& url) {
+    EM_ASM({ window.open(UTF8ToString($0), '_blank', 'noopener'); }, url.c_str());
+    return true;
+}
+
+void UrlOpener::BeginFrame() {}
+#else
 bool UrlOpener::Launch(const std::string& url) {
     std::string program = "xdg-open";
     std::vector<char*> argv{program.data(), const_cast<char*>(url.c_str()), nullptr};
@@ -85,5 +98,6 @@ void UrlOpener::BeginFrame() {
                                    }),
                     children_.end());
 }
+#endif
 
 }  // namespace eng

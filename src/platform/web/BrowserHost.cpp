@@ -1,5 +1,6 @@
 #include "platform/web/BrowserHost.hpp"
 
+#include <SDL2/SDL.h>
 #include <emscripten/emscripten.h>
 #include <emscripten/html5.h>
 
