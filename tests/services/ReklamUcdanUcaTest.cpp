@@ -3,7 +3,6 @@
 #include <string>
 
 #include "content/bot/AutoplayRun.hpp"
-#include "content/scenes/LevelFlow.hpp"
 #include "content/scenes/LevelScene.hpp"
 #include "core/GameControl.hpp"
 #include "platform/ads/AdSdk.hpp"
@@ -17,8 +16,8 @@
 namespace {
 
 // The bot plays ten levels of the game with adverts that never come (every load fails) and with
-// adverts that take 10 s to load; it taps on at each level end as a player would, also while an
-// advert plays. A level end goes on at once unless an interstitial is on screen, and then no
+// adverts that take 10 s to load; at each level end it taps the result screen's CONTINUE or RETRY
+// as a player would. A level end goes on at once unless an interstitial is on screen, and then no
 // longer than that advert plays.
 TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
     struct Durum {
@@ -26,6 +25,9 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
         bool gosterilebilir;  // an interstitial may be ready at a level end
     };
     constexpr float kUzunluk = 2.0f;
+    // The result screen up to its button (the lose screen's revive offer counts down first),
+    // and the bot's tap: well under the 10 s an advert load takes.
+    constexpr float kEkranSaniye = 7.0f;
     const Durum durumlar[] = {
         {"fail-load=1,seed=5", false},
         {"latency=10,fill=1,fail-load=0,fail-show=0,length=2,seed=5", true},
@@ -50,17 +52,11 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
         int gosterilen = 0;
         for (int level = 1; level <= 10; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
-            using Akis = content::LevelFlow::Durum;
-            eng::Ref<content::LevelFlow> flow;
             ASSERT_TRUE(host.RunUntil(
-                [&] {
-                    flow = eng::FindObjectOfType<content::LevelFlow>();
-                    return flow && flow->durum() != Akis::Bekliyor &&
-                           flow->durum() != Akis::Oynaniyor;
-                },
-                60 * 120))
+                [&] { return bot && bot->Stats().state != "playing"; }, 60 * 120))
                 << "the level never ended";
-            const bool kazandi = flow->durum() == Akis::Kazandi;
+            const bool kazandi = bot->Stats().state == "won";
+            const std::int64_t bitis = host.frames();
             const int levelOnce = eng::StoredSettings::Instance().GetInt("Level");
             const int once = kurulum;
             const std::size_t olayOnce = kayit->olaylar.size();
@@ -83,6 +79,10 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
             // Taps while the advert played did not end the level again.
             EXPECT_EQ(eng::StoredSettings::Instance().GetInt("Level"),
                       levelOnce + (kazandi ? 1 : 0));
+            // The result screen shows and the bot taps on; no advert load is waited for.
+            const std::int64_t ekran = static_cast<std::int64_t>(kEkranSaniye * 60);
+            EXPECT_LE(host.frames() - bitis,
+                      ekran + (reklamVardi ? static_cast<std::int64_t>(kUzunluk * 60) + 3 : 0));
             if (level >= 2) {
                 ASSERT_GE(soruldu, 0) << "the level end did not go through the interstitial rule";
                 // One frame to reload, or the advert's length when one was shown.

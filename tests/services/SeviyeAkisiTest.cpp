@@ -39,6 +39,9 @@ public:
         auto& k = eng::StoredSettings::Instance();
         k.SetInt(game::Anahtarlar::GDPR, 1);
         k.SetInt(game::Anahtarlar::Count, 1);
+        // A returning player whose shop is set up (it owns the default weapon): no old-player
+        // reload on the first load.
+        k.SetInt("Katana", 1);
     }
     game::UIKontrol& ui() { return *game::UIKontrol::ui; }
 
