@@ -104,11 +104,9 @@ private:
         ayar.earningsSeconds = 1.0f;
         ayar.barFillSeconds = 2.0f;
         screens_ = content::BuildScreens(ayar);
-        // A test's own set-up brings its own reward-bar products (or none).
-        if (ek_) {
-            screens_.ui->barUrunList.clear();
-            ek_(screens_);
-        }
+        // The bar keeps the products the shop (or the screens' stand-ins) gave it; a test's own
+        // set-up may change them.
+        if (ek_) ek_(screens_);
     }
 
     Ek ek_;
