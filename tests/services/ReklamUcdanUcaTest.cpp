@@ -45,15 +45,18 @@ TEST(ReklamUcdanUcaTest, TheBotPlaysTenLevelsAndNoLevelEndWaitsOnAnAdvert) {
         int kurulum = 0;
         host.LoadScene([&] {
             content::BuildLevelScene();
-            bot = content::AddAutoplayBot({});
+            // Level ends only: a revive advert is a choice inside the level, not its end.
+            content::AutoplayOptions secenek;
+            secenek.watchRevives = false;
+            bot = content::AddAutoplayBot(secenek);
             ++kurulum;
         });
 
         int gosterilen = 0;
         for (int level = 1; level <= 10; ++level) {
             SCOPED_TRACE("level " + std::to_string(level));
-            ASSERT_TRUE(host.RunUntil(
-                [&] { return bot && bot->Stats().state != "playing"; }, 60 * 120))
+            ASSERT_TRUE(
+                host.RunUntil([&] { return bot && bot->Stats().state != "playing"; }, 60 * 120))
                 << "the level never ended";
             const bool kazandi = bot->Stats().state == "won";
             const std::int64_t bitis = host.frames();

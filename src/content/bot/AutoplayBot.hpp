@@ -22,6 +22,7 @@ struct AutoplayOptions {
     bool quitWhenDone = false;  // ask the application to quit once won, lost or out of swipes
     bool passive = false;       // keeps the score only: no taps, no swipes (a replay, a player)
     float screenWait = 0.5f;    // real seconds a button shows before the bot taps it
+    bool watchRevives = true;   // a loss may be answered with the revive advert (seeded)
 };
 
 // Plays the game like a player: answers the screens by tapping their buttons (privacy notice,

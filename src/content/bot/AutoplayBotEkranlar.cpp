@@ -97,7 +97,7 @@ bool AutoplayBot::EkranlariOyna() {
     const Ref<eng::Button> devamEt = ScreenButton::On(ui->loseContinueObje);
     const Ref<eng::Button> hayir = ScreenButton::On(ui->noThanksObje);
     if (ScreenButton::Tappable(devamEt) || ScreenButton::Tappable(hayir)) {
-        if (kayipKarari_ < 0) kayipKarari_ = random_.Range(0, 2);
+        if (kayipKarari_ < 0) kayipKarari_ = options.watchRevives ? random_.Range(0, 2) : 0;
         if (kayipKarari_ == 1) {
             // One try at the advert: when no reward comes (no advert to show) the bot declines.
             if (Dokun(devamEt) == Dokunus::Dokundu) kayipKarari_ = 0;
