@@ -10,8 +10,8 @@
 // Counters ns_per_tri: nanoseconds per input triangle; us_per_cut: microseconds per cut.
 #include <benchmark/benchmark.h>
 
-#include <ctime>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <numeric>
 #include <random>
@@ -20,9 +20,9 @@
 #include "content/meshes/MeshShapes.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/physics/Body.hpp"
-#include "platform/render/Camera.hpp"
 #include "platform/physics/MeshCollider.hpp"
 #include "platform/physics/PhysicsWorld.hpp"
+#include "platform/render/Camera.hpp"
 #include "platform/render/GpuMeshData.hpp"
 #include "platform/render/Material.hpp"
 #include "platform/render/Mesh.hpp"
