@@ -2,18 +2,19 @@
 
 namespace game {
 
-void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount) {
+void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount) {
     taraf.resize(vertexCount);
     genisletilmisNoktalar.resize(vertexCount);
-    solIndis.resize(vertexCount);
-    sagIndis.resize(vertexCount);
+    yeniIndis.resize(vertexCount + 1);
+    ilkKullanim.resize(vertexCount + 1);
+    ilkIsaretleri.resize(markCount);
+    ucgenSinifi.resize(indexCount / 3);
+    karisik.resize(indexCount / 3 + 1);
     solTarafNoktalari.resize(vertexCount);
     sagTarafNoktalari.resize(vertexCount);
     solTarafUcgenleri.resize(indexCount);
     sagTarafUcgenleri.resize(indexCount);
 
-    karisik.clear();
-    karisik.reserve(indexCount / 3 + 1);
     araKapakKayit.clear();
     araKapakKayit.reserve(vertexCount);
     kesimNoktalari.clear();

@@ -35,25 +35,40 @@ public:
         int c1, c2, c3;  // corner vertex indices in the mesh's order
     };
 
-    // Sizes the per-vertex lists to V and the side lists to their bounds (V vertices, I indices
-    // each) for a mesh of V vertices and I indices; empties the rest.
-    void Hazirla(std::size_t vertexCount, std::size_t indexCount);
+    // One sub-mesh's corners in the numbering of all corners (sub-meshes one after another, each
+    // starting on a whole word of the first-use marks).
+    struct KoseAraligi {
+        const int* indisler;
+        std::size_t adet;   // corners of whole triangles
+        std::size_t ilk;    // number of its first corner
+        std::size_t ucgen;  // number of its first triangle
+    };
 
-    // One side's record of a vertex: the scaled position both sides share and the side's own
-    // indis. The per-vertex copy lists are kept split by field (one position list, one indis list
-    // per side), so the pass over the triangles reads 4 bytes per corner, not a whole record.
+    // Sizes the per-vertex lists to V (plus one slot that takes the writes of corners that count
+    // for nothing) and the side lists to their bounds (V vertices, I indices each) for a mesh of
+    // V vertices and the given sub-meshes; empties the rest.
+    void Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount);
+
+    // A vertex's record on its side: the scaled position and its place in that side's list.
+    // A vertex is only ever placed on its own side, so one table of places serves both.
     struct KopyaKaydi {
         const eng::Vec3& pos;
         int& indis;
     };
-    KopyaKaydi SolKopya(int i) { return {genisletilmisNoktalar[i], solIndis[i]}; }
-    KopyaKaydi SagKopya(int i) { return {genisletilmisNoktalar[i], sagIndis[i]}; }
+    KopyaKaydi Kopya(int i) { return {genisletilmisNoktalar[i], yeniIndis[i]}; }
 
     std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> taraf;
     NoktaListesi genisletilmisNoktalar;  // the mesh's vertices times the scale
-    IndisListesi solIndis;               // per vertex, its place in the negative side's list
-    IndisListesi sagIndis;               // per vertex, its place in the positive side's list
-    std::vector<KarisikUcgen> karisik;   // triangles crossing the plane, in mesh order
+    IndisListesi yeniIndis;  // per vertex, its place in its side's list (-1: not placed)
+    // Numbering by first use without a chain of look-ups: per vertex the corner of its first use
+    // in a whole triangle, marks of those corners (1 negative, 2 positive side), and the class
+    // of each triangle (sum of its corners' sides).
+    std::vector<std::uint32_t, BaslatmasizAyirici<std::uint32_t>> ilkKullanim;
+    std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> ilkIsaretleri;
+    std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> ucgenSinifi;
+    std::vector<KoseAraligi> araliklar;
+    // Triangles crossing the plane, in mesh order.
+    std::vector<KarisikUcgen, BaslatmasizAyirici<KarisikUcgen>> karisik;
 
     NoktaListesi solTarafNoktalari;
     IndisListesi solTarafUcgenleri;

@@ -1,7 +1,10 @@
 #include "slicing/KesmeAlgoritmalari.hpp"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -143,12 +146,14 @@ std::vector<Vec3> ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t
     const std::size_t V = t.genisletilmisNoktalar.size();
     if (kn.size() != V) return {};
     const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
-    const auto& indis = pozitif ? t.sagIndis : t.solIndis;
+    const std::uint8_t taraf = pozitif ? KesimTamponu::kPozitif : KesimTamponu::kNegatif;
     std::vector<Vec3> n(noktalar.size(), kapakNormali);
     const bool olcekli = olcek != Vec3(1.0f);
     for (std::size_t i = 0; i < V; ++i) {
-        const int yer = indis[i];
-        if (yer >= 0) n[static_cast<std::size_t>(yer)] = olcekli ? kn[i] * olcek : kn[i];
+        const int yer = t.yeniIndis[i];
+        if (yer >= 0 && t.taraf[i] == taraf) {
+            n[static_cast<std::size_t>(yer)] = olcekli ? kn[i] * olcek : kn[i];
+        }
     }
     auto kenarda = [&](int hedef, int a, int b) {
         if (hedef < 0) return;
@@ -170,6 +175,151 @@ std::vector<Vec3> ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t
     for (std::size_t i = 0; i < yuzey; ++i)
         n[i] = BirimYoksa(n[i], eng::kUp);
     return n;
+}
+
+// First-use marks come in words of this many corners, so the scan for them takes one branch per
+// word rather than one per corner.
+constexpr std::size_t kIsaretKelimesi = 64;
+constexpr std::uint32_t kKullanilmadi = 0xFFFFFFFFu;
+
+// The mesh's vertices times the scale and the side of each: 0 negative, 1 positive, 4 when the
+// scaled vertex is not finite. No branch: x * 0 is 0 exactly for finite x, NaN otherwise.
+void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 scale, Vec3 n,
+                      float d) {
+    Vec3* genis = t.genisletilmisNoktalar.data();
+    std::uint8_t* taraf = t.taraf.data();
+    for (std::size_t i = 0; i < V; ++i) {
+        const Vec3 s = kaynak[i] * scale;
+        genis[i] = s;
+        const bool pozitif = glm::dot(n, s) + d > 0.0f;
+        const bool sonlu = s.x * 0.0f + s.y * 0.0f + s.z * 0.0f == 0.0f;
+        taraf[i] = sonlu ? static_cast<std::uint8_t>(pozitif) : KesimTamponu::kGecersiz;
+    }
+}
+
+// By a triangle's class (the sum of its corners' sides, 0 to 12): all ones for a whole
+// triangle, 1 for a crossing one. Looked up rather than tested: with triangles in no particular
+// order a branch on the side would be mispredicted half the time.
+constexpr std::array<std::uint32_t, 13> kButunMaskesi{~0u, 0, 0, ~0u, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, 13> kKarisikMi{0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// Back to front over the triangles, each whole triangle's corners written as their vertices'
+// first use (the frontmost write stays; corners of other triangles go to a spare slot); the
+// triangle classes and the crossing triangles are kept on the way. Then each used vertex marks
+// its first corner with its side. No look-up here waits for an earlier write, so shuffled
+// triangles cost what ordered ones do.
+void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
+    const std::uint8_t* taraf = t.taraf.data();
+    std::uint32_t* ilk = t.ilkKullanim.data();
+    std::fill(ilk, ilk + V, kKullanilmadi);
+    const std::uint32_t bos = static_cast<std::uint32_t>(V);
+    KesimTamponu::KarisikUcgen* karisik = t.karisik.data();
+    std::size_t m = 0;
+    for (std::size_t r = t.araliklar.size(); r-- > 0;) {
+        const KesimTamponu::KoseAraligi& a = t.araliklar[r];
+        const int* u = a.indisler;
+        std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
+        for (std::size_t k = a.adet, j = a.adet / 3; k > 0;) {
+            k -= 3;
+            --j;
+            const int x = u[k], y = u[k + 1], z = u[k + 2];
+            const unsigned toplam = 0u + taraf[x] + taraf[y] + taraf[z];
+            sinif[j] = static_cast<std::uint8_t>(toplam);
+            const std::uint32_t maske = kButunMaskesi[toplam];
+            const std::uint32_t kose = static_cast<std::uint32_t>(a.ilk + k);
+            ilk[bos ^ ((static_cast<std::uint32_t>(x) ^ bos) & maske)] = kose;
+            ilk[bos ^ ((static_cast<std::uint32_t>(y) ^ bos) & maske)] = kose + 1;
+            ilk[bos ^ ((static_cast<std::uint32_t>(z) ^ bos) & maske)] = kose + 2;
+            karisik[m] = {x, y, z};
+            m += kKarisikMi[toplam];
+        }
+    }
+    std::reverse(karisik, karisik + m);
+    t.karisik.resize(m);
+
+    std::uint8_t* isaret = t.ilkIsaretleri.data();
+    std::fill(isaret, isaret + isaretSayisi, std::uint8_t{0});
+    for (std::size_t v = 0; v < V; ++v) {
+        const std::uint32_t k = ilk[v];
+        isaret[k != kKullanilmadi ? k : isaretSayisi] = static_cast<std::uint8_t>(taraf[v] + 1);
+    }
+}
+
+// Eight mark bytes (0, 1 or 2) to the bits of one side: bit i set when byte i has `bit`.
+std::uint64_t SekizIsaret(const std::uint8_t* p, int kaydir) {
+    std::uint64_t w;
+    std::memcpy(&w, p, sizeof w);
+    w = (w >> kaydir) & 0x0101010101010101ull;
+    return (w * 0x0102040810204080ull) >> 56;
+}
+
+// Each side's vertices in the order of their first corners: the side's list and each vertex's
+// place in it. One pass over the marks, a word of corners at a time.
+void Numarala(KesimTamponu& t) {
+    const Vec3* genis = t.genisletilmisNoktalar.data();
+    int* yeni = t.yeniIndis.data();
+    std::fill(yeni, yeni + t.yeniIndis.size(), -1);
+    Vec3* sol = t.solTarafNoktalari.data();
+    Vec3* sag = t.sagTarafNoktalari.data();
+    int nSol = 0, nSag = 0;
+    const std::uint8_t* isaret = t.ilkIsaretleri.data();
+    for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
+        const int* u = a.indisler;
+        for (std::size_t j = 0; j < a.adet; j += kIsaretKelimesi) {
+            const std::uint8_t* p = isaret + a.ilk + j;
+            std::uint64_t mSol = 0, mSag = 0;
+            for (std::size_t q = 0; q < kIsaretKelimesi; q += 8) {
+                mSol |= SekizIsaret(p + q, 0) << q;
+                mSag |= SekizIsaret(p + q, 1) << q;
+            }
+            while (mSol) {
+                const int v = u[j + static_cast<std::size_t>(std::countr_zero(mSol))];
+                yeni[v] = nSol;
+                sol[nSol++] = genis[v];
+                mSol &= mSol - 1;
+            }
+            while (mSag) {
+                const int v = u[j + static_cast<std::size_t>(std::countr_zero(mSag))];
+                yeni[v] = nSag;
+                sag[nSag++] = genis[v];
+                mSag &= mSag - 1;
+            }
+        }
+    }
+    t.solTarafNoktalari.resize(static_cast<std::size_t>(nSol));
+    t.sagTarafNoktalari.resize(static_cast<std::size_t>(nSag));
+}
+
+// By a triangle's class, how far each side's triangle list moves on: 3 for a whole triangle of
+// that side.
+constexpr std::array<std::uint8_t, 13> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, 13> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+
+// The whole triangles to their sides by look-up of the new places. No branch on the side: each
+// triangle is written to both lists and only its side's cursor moves on.
+void UcgenleriYaz(KesimTamponu& t) {
+    const int* yeni = t.yeniIndis.data();
+    int* sol = t.solTarafUcgenleri.data();
+    int* sag = t.sagTarafUcgenleri.data();
+    std::size_t nSol = 0, nSag = 0;
+    for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
+        const int* u = a.indisler;
+        const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
+        for (std::size_t k = 0, j = 0; k < a.adet; k += 3, ++j) {
+            const unsigned toplam = sinif[j];
+            const int x = yeni[u[k]], y = yeni[u[k + 1]], z = yeni[u[k + 2]];
+            sol[nSol] = x;
+            sol[nSol + 1] = y;
+            sol[nSol + 2] = z;
+            sag[nSag] = x;
+            sag[nSag + 1] = y;
+            sag[nSag + 2] = z;
+            nSol += kSolAdimi[toplam];
+            nSag += kSagAdimi[toplam];
+        }
+    }
+    t.solTarafUcgenleri.resize(nSol);
+    t.sagTarafUcgenleri.resize(nSag);
 }
 
 // Rounds half to even, as the colour test wants; non-finite values match nothing.
@@ -226,60 +376,31 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
     bool gecerli = Sonlu(n) && std::isfinite(d) && nLen > 0.0f && std::isfinite(nLen);
     // The positive piece is divided back by the scale.
     gecerli = gecerli && Sonlu(scale) && scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f;
+    t.araliklar.clear();
     if (!gecerli) {
-        t.Hazirla(0, 0);
+        t.Hazirla(0, 0, 0);
         return false;
     }
-    t.Hazirla(V, I);
-
-    // Scaled vertices, one record per side, and the side of each vertex.
-    Vec3* genis = t.genisletilmisNoktalar.data();
-    std::uint8_t* taraf = t.taraf.data();
-    for (std::size_t i = 0; i < V; ++i) {
-        const Vec3 s = kaynak[i] * scale;
-        genis[i] = s;
-        const bool pozitif = glm::dot(n, s) + d > 0.0f;
-        taraf[i] = Sonlu(s) ? static_cast<std::uint8_t>(pozitif) : KesimTamponu::kGecersiz;
-    }
-    std::fill(t.solIndis.begin(), t.solIndis.end(), -1);
-    std::fill(t.sagIndis.begin(), t.sagIndis.end(), -1);
-
-    // Whole triangles go straight to their side (each side sees them in mesh order, which is
-    // all the numbering depends on); crossing ones wait for the second pass. No side can get
-    // more than V vertices or I indices here, so the lists are written without checks.
-    int* solIndis = t.solIndis.data();
-    int* sagIndis = t.sagIndis.data();
-    Imlec<Vec3> solN{t.solTarafNoktalari.data()};
-    Imlec<int> solU{t.solTarafUcgenleri.data()};
-    Imlec<Vec3> sagN{t.sagTarafNoktalari.data()};
-    Imlec<int> sagU{t.sagTarafUcgenleri.data()};
+    std::size_t isaretSayisi = 0, ucgenSayisi = 0;
     for (int alt = 0; alt < mesh.subMeshCount(); ++alt) {
         const std::vector<int>& ucgenler = mesh.GetTriangles(alt);
-        const int* u = ucgenler.data();
-        const std::size_t count = ucgenler.size();
-        for (std::size_t k = 0; k + 2 < count; k += 3) {
-            const int a = u[k];
-            const int b = u[k + 1];
-            const int c = u[k + 2];
-            const int toplam = taraf[a] + taraf[b] + taraf[c];
-            if (toplam == 0) {
-                Ext::SurayaEkle(KesimTamponu::KopyaKaydi{genis[a], solIndis[a]}, solN, solU);
-                Ext::SurayaEkle(KesimTamponu::KopyaKaydi{genis[b], solIndis[b]}, solN, solU);
-                Ext::SurayaEkle(KesimTamponu::KopyaKaydi{genis[c], solIndis[c]}, solN, solU);
-            } else if (toplam == 3) {
-                Ext::SurayaEkle(KesimTamponu::KopyaKaydi{genis[a], sagIndis[a]}, sagN, sagU);
-                Ext::SurayaEkle(KesimTamponu::KopyaKaydi{genis[b], sagIndis[b]}, sagN, sagU);
-                Ext::SurayaEkle(KesimTamponu::KopyaKaydi{genis[c], sagIndis[c]}, sagN, sagU);
-            } else if (toplam < KesimTamponu::kGecersiz) {
-                t.karisik.push_back({a, b, c});
-            }
-        }
+        const std::size_t adet = ucgenler.size() / 3 * 3;
+        t.araliklar.push_back({ucgenler.data(), adet, isaretSayisi, ucgenSayisi});
+        isaretSayisi += (adet + kIsaretKelimesi - 1) / kIsaretKelimesi * kIsaretKelimesi;
+        ucgenSayisi += adet / 3;
     }
-    t.solTarafNoktalari.resize(solN.size());
-    t.solTarafUcgenleri.resize(solU.size());
-    t.sagTarafNoktalari.resize(sagN.size());
-    t.sagTarafUcgenleri.resize(sagU.size());
+    // One more byte past the last word takes the marks of vertices no whole triangle uses.
+    t.Hazirla(V, I, isaretSayisi + 1);
 
+    SiniflaVeOlcekle(t, kaynak.data(), V, scale, n, d);
+    IlkKullanimlar(t, V, isaretSayisi);
+    Numarala(t);
+    UcgenleriYaz(t);
+
+    // Crossing triangles come after all whole ones, in mesh order: their corners are placed on
+    // their first use as before, cut points always new.
+    Vec3* genis = t.genisletilmisNoktalar.data();
+    const std::uint8_t* taraf = t.taraf.data();
     for (const KesimTamponu::KarisikUcgen& u : t.karisik) {
         const int s1 = taraf[u.c1];
         const int s2 = taraf[u.c2];
@@ -298,30 +419,26 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
         KaydiKolayNokta e2(OrtakKenarKesimi(genis[ap2], pYalniz, n, d, nLen));
 
         const bool ciftPozitif = ciftTaraf == KesimTamponu::kPozitif;
-        auto kalabalikTarafKopya = [&](int i) {
-            return ciftPozitif ? t.SagKopya(i) : t.SolKopya(i);
-        };
         KesimTamponu::NoktaListesi& kalabalikTarafNoktalari =
             ciftPozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
         KesimTamponu::IndisListesi& kalabalikTarafUcgenleri =
             ciftPozitif ? t.sagTarafUcgenleri : t.solTarafUcgenleri;
-        auto tenhaTarafKopya = [&](int i) { return ciftPozitif ? t.SolKopya(i) : t.SagKopya(i); };
         KesimTamponu::NoktaListesi& tenhaTarafNoktalari =
             ciftPozitif ? t.solTarafNoktalari : t.sagTarafNoktalari;
         KesimTamponu::IndisListesi& tenhaTarafUcgenleri =
             ciftPozitif ? t.solTarafUcgenleri : t.sagTarafUcgenleri;
 
-        Ext::SurayaEkle(kalabalikTarafKopya(ap1), kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
-        Ext::SurayaEkle(kalabalikTarafKopya(ap2), kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
+        Ext::SurayaEkle(t.Kopya(ap1), kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
+        Ext::SurayaEkle(t.Kopya(ap2), kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
         Ext::SurayaEkle(e2, kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
-        Ext::SurayaEkle(kalabalikTarafKopya(ap1), kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
+        Ext::SurayaEkle(t.Kopya(ap1), kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
         Ext::SurayaEkle(e2, kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
         Ext::SurayaEkle(e1, kalabalikTarafNoktalari, kalabalikTarafUcgenleri);
         KesimTamponu::KesimNoktalari yer{ap1, ap2, yalniz, e1.indis, e2.indis, 0, 0, ciftPozitif};
         e1.indis = -1;
         e2.indis = -1;
         Ext::SurayaEkle(e2, tenhaTarafNoktalari, tenhaTarafUcgenleri);
-        Ext::SurayaEkle(tenhaTarafKopya(yalniz), tenhaTarafNoktalari, tenhaTarafUcgenleri);
+        Ext::SurayaEkle(t.Kopya(yalniz), tenhaTarafNoktalari, tenhaTarafUcgenleri);
         Ext::SurayaEkle(e1, tenhaTarafNoktalari, tenhaTarafUcgenleri);
         yer.tenha1 = e1.indis;
         yer.tenha2 = e2.indis;
