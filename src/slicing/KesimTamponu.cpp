@@ -6,10 +6,11 @@ void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount, std:
     taraf.resize(vertexCount);
     genisletilmisNoktalar.resize(vertexCount);
     yeniIndis.resize(vertexCount + 1);
-    ilkKullanim.resize(vertexCount + 1);
+    ilkKullanim.resize(vertexCount);
     ilkIsaretleri.resize(markCount);
     ucgenSinifi.resize(indexCount / 3);
-    karisik.resize(indexCount / 3 + 1);
+    karisik.clear();
+    karisik.reserve(indexCount / 3 + 1);
     solTarafNoktalari.resize(vertexCount);
     sagTarafNoktalari.resize(vertexCount);
     solTarafUcgenleri.resize(indexCount);

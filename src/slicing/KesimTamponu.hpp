@@ -68,7 +68,7 @@ public:
     std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> ucgenSinifi;
     std::vector<KoseAraligi> araliklar;
     // Triangles crossing the plane, in mesh order.
-    std::vector<KarisikUcgen, BaslatmasizAyirici<KarisikUcgen>> karisik;
+    std::vector<KarisikUcgen> karisik;
 
     NoktaListesi solTarafNoktalari;
     IndisListesi solTarafUcgenleri;

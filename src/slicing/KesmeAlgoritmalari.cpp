@@ -8,6 +8,10 @@
 #include <string>
 #include <vector>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "core/Ses.hpp"
 #include "core/SesAdlari.hpp"
 #include "platform/log/Log.hpp"
@@ -182,66 +186,137 @@ std::vector<Vec3> ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t
 constexpr std::size_t kIsaretKelimesi = 64;
 constexpr std::uint32_t kKullanilmadi = 0xFFFFFFFFu;
 
-// The mesh's vertices times the scale and the side of each: 0 negative, 1 positive, 4 when the
-// scaled vertex is not finite. No branch: x * 0 is 0 exactly for finite x, NaN otherwise.
+// The side of a scaled vertex: 0 negative, 1 positive, 4 when it is not finite. No branch: x * 0
+// is 0 exactly for finite x, NaN otherwise. The sum runs as glm::dot's does.
+std::uint8_t Taraf(float x, float y, float z, Vec3 n, float d) {
+    const bool pozitif = (n.x * x + n.y * y) + n.z * z + d > 0.0f;
+    const bool sonlu = (x * 0.0f + y * 0.0f) + z * 0.0f == 0.0f;
+    return sonlu ? static_cast<std::uint8_t>(pozitif) : KesimTamponu::kGecersiz;
+}
+
+#if defined(__SSE2__)
+// Four sides at a time from the movemasks of "positive" (low four bits) and "finite" (high four).
+constexpr std::array<std::uint32_t, 256> kDortTaraf = [] {
+    std::array<std::uint32_t, 256> tablo{};
+    for (unsigned i = 0; i < 256; ++i) {
+        std::uint32_t w = 0;
+        for (unsigned k = 0; k < 4; ++k) {
+            const std::uint32_t b = (i >> (4 + k)) & 1u ? (i >> k) & 1u : KesimTamponu::kGecersiz;
+            w |= b << (8 * k);
+        }
+        tablo[i] = w;
+    }
+    return tablo;
+}();
+#endif
+
+// The mesh's vertices times the scale and the side of each, four vertices at a time where the
+// target has SSE2 (the same operations in the same order, so the same bits as one at a time).
 void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 scale, Vec3 n,
                       float d) {
-    Vec3* genis = t.genisletilmisNoktalar.data();
+    const float* giris = &kaynak[0].x;
+    float* genis = &t.genisletilmisNoktalar.data()[0].x;
     std::uint8_t* taraf = t.taraf.data();
-    for (std::size_t i = 0; i < V; ++i) {
-        const Vec3 s = kaynak[i] * scale;
-        genis[i] = s;
-        const bool pozitif = glm::dot(n, s) + d > 0.0f;
-        const bool sonlu = s.x * 0.0f + s.y * 0.0f + s.z * 0.0f == 0.0f;
-        taraf[i] = sonlu ? static_cast<std::uint8_t>(pozitif) : KesimTamponu::kGecersiz;
+    std::size_t i = 0;
+#if defined(__SSE2__)
+    // Twelve floats are four vertices (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3).
+    const __m128 olcekA = _mm_setr_ps(scale.x, scale.y, scale.z, scale.x);
+    const __m128 olcekB = _mm_setr_ps(scale.y, scale.z, scale.x, scale.y);
+    const __m128 olcekC = _mm_setr_ps(scale.z, scale.x, scale.y, scale.z);
+    const __m128 nx = _mm_set1_ps(n.x), ny = _mm_set1_ps(n.y), nz = _mm_set1_ps(n.z);
+    const __m128 dd = _mm_set1_ps(d), sifir = _mm_setzero_ps();
+    for (; i + 4 <= V; i += 4) {
+        const __m128 a = _mm_mul_ps(_mm_loadu_ps(giris + 3 * i), olcekA);
+        const __m128 b = _mm_mul_ps(_mm_loadu_ps(giris + 3 * i + 4), olcekB);
+        const __m128 c = _mm_mul_ps(_mm_loadu_ps(giris + 3 * i + 8), olcekC);
+        _mm_storeu_ps(genis + 3 * i, a);
+        _mm_storeu_ps(genis + 3 * i + 4, b);
+        _mm_storeu_ps(genis + 3 * i + 8, c);
+        const __m128 x2x3 = _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2));
+        const __m128 x = _mm_shuffle_ps(a, x2x3, _MM_SHUFFLE(2, 0, 3, 0));
+        const __m128 y0y1 = _mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1));
+        const __m128 y2y3 = _mm_shuffle_ps(b, c, _MM_SHUFFLE(2, 2, 3, 3));
+        const __m128 y = _mm_shuffle_ps(y0y1, y2y3, _MM_SHUFFLE(2, 0, 2, 0));
+        const __m128 z0z1 = _mm_shuffle_ps(a, b, _MM_SHUFFLE(1, 1, 2, 2));
+        const __m128 z = _mm_shuffle_ps(z0z1, c, _MM_SHUFFLE(3, 0, 2, 0));
+        const __m128 uzaklik = _mm_add_ps(
+            _mm_add_ps(_mm_add_ps(_mm_mul_ps(nx, x), _mm_mul_ps(ny, y)), _mm_mul_ps(nz, z)), dd);
+        const __m128 sonlu =
+            _mm_cmpeq_ps(_mm_add_ps(_mm_add_ps(_mm_mul_ps(x, sifir), _mm_mul_ps(y, sifir)),
+                                    _mm_mul_ps(z, sifir)),
+                         sifir);
+        const int maske =
+            _mm_movemask_ps(_mm_cmpgt_ps(uzaklik, sifir)) | (_mm_movemask_ps(sonlu) << 4);
+        std::memcpy(taraf + i, &kDortTaraf[static_cast<std::size_t>(maske)], 4);
+    }
+#endif
+    for (; i < V; ++i) {
+        const float x = giris[3 * i] * scale.x;
+        const float y = giris[3 * i + 1] * scale.y;
+        const float z = giris[3 * i + 2] * scale.z;
+        genis[3 * i] = x;
+        genis[3 * i + 1] = y;
+        genis[3 * i + 2] = z;
+        taraf[i] = Taraf(x, y, z, n, d);
     }
 }
 
-// By a triangle's class (the sum of its corners' sides, 0 to 12): all ones for a whole
-// triangle, 1 for a crossing one. Looked up rather than tested: with triangles in no particular
-// order a branch on the side would be mispredicted half the time.
-constexpr std::array<std::uint32_t, 13> kButunMaskesi{~0u, 0, 0, ~0u, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr std::array<std::uint8_t, 13> kKarisikMi{0, 1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-
 // Back to front over the triangles, each whole triangle's corners written as their vertices'
-// first use (the frontmost write stays; corners of other triangles go to a spare slot); the
-// triangle classes and the crossing triangles are kept on the way. Then each used vertex marks
-// its first corner with its side. No look-up here waits for an earlier write, so shuffled
-// triangles cost what ordered ones do.
+// first use (the frontmost write stays), and the triangle classes (the sum of the corners' sides)
+// kept. Then each used vertex marks its first corner with its side. No look-up here waits for an
+// earlier write, and the only branch is on the rare triangle that is not whole (crossing the
+// plane or with a bad corner), so shuffled triangles cost what ordered ones do; the writes'
+// places come straight from the indices, so they never wait for the sides.
 void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
-    const std::uint8_t* taraf = t.taraf.data();
-    std::uint32_t* ilk = t.ilkKullanim.data();
+    const std::uint8_t* const taraf = t.taraf.data();
+    std::uint32_t* const ilk = t.ilkKullanim.data();
     std::fill(ilk, ilk + V, kKullanilmadi);
-    const std::uint32_t bos = static_cast<std::uint32_t>(V);
-    KesimTamponu::KarisikUcgen* karisik = t.karisik.data();
-    std::size_t m = 0;
     for (std::size_t r = t.araliklar.size(); r-- > 0;) {
         const KesimTamponu::KoseAraligi& a = t.araliklar[r];
-        const int* u = a.indisler;
-        std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
-        for (std::size_t k = a.adet, j = a.adet / 3; k > 0;) {
-            k -= 3;
-            --j;
-            const int x = u[k], y = u[k + 1], z = u[k + 2];
+        const int* const u = a.indisler;
+        std::uint8_t* const sinif = t.ucgenSinifi.data() + a.ucgen;
+        const std::uint32_t ilkKose = static_cast<std::uint32_t>(a.ilk);
+        for (std::size_t j = a.adet / 3; j-- > 0;) {
+            const int x = u[3 * j], y = u[3 * j + 1], z = u[3 * j + 2];
             const unsigned toplam = 0u + taraf[x] + taraf[y] + taraf[z];
             sinif[j] = static_cast<std::uint8_t>(toplam);
-            const std::uint32_t maske = kButunMaskesi[toplam];
-            const std::uint32_t kose = static_cast<std::uint32_t>(a.ilk + k);
-            ilk[bos ^ ((static_cast<std::uint32_t>(x) ^ bos) & maske)] = kose;
-            ilk[bos ^ ((static_cast<std::uint32_t>(y) ^ bos) & maske)] = kose + 1;
-            ilk[bos ^ ((static_cast<std::uint32_t>(z) ^ bos) & maske)] = kose + 2;
-            karisik[m] = {x, y, z};
-            m += kKarisikMi[toplam];
+            if (toplam % 3 != 0 || toplam > 3) [[unlikely]]
+                continue;
+            const std::uint32_t kose = ilkKose + static_cast<std::uint32_t>(3 * j);
+            ilk[x] = kose;
+            ilk[y] = kose + 1;
+            ilk[z] = kose + 2;
         }
     }
-    std::reverse(karisik, karisik + m);
-    t.karisik.resize(m);
 
-    std::uint8_t* isaret = t.ilkIsaretleri.data();
+    std::uint8_t* const isaret = t.ilkIsaretleri.data();
     std::fill(isaret, isaret + isaretSayisi, std::uint8_t{0});
     for (std::size_t v = 0; v < V; ++v) {
         const std::uint32_t k = ilk[v];
         isaret[k != kKullanilmadi ? k : isaretSayisi] = static_cast<std::uint8_t>(taraf[v] + 1);
+    }
+}
+
+// The crossing triangles (class 1 or 2) in mesh order, found eight classes at a time: a class
+// byte c (0 to 12) plus 0x7F has its top bit set when c >= 1, plus 0x7D when c >= 3.
+void KarisiklariTopla(KesimTamponu& t) {
+    t.karisik.clear();
+    for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
+        const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
+        const std::size_t T = a.adet / 3;
+        for (std::size_t j = 0; j < T; j += 8) {
+            std::uint64_t w = 0;
+            std::memcpy(&w, sinif + j, std::min<std::size_t>(8, T - j));
+            constexpr std::uint64_t kTepe = 0x8080808080808080ull;
+            std::uint64_t karisik =
+                (w + 0x7F7F7F7F7F7F7F7Full) & ~(w + 0x7D7D7D7D7D7D7D7Dull) & kTepe;
+            while (karisik) {
+                const std::size_t i = j + static_cast<std::size_t>(std::countr_zero(karisik) / 8);
+                const int* c = a.indisler + 3 * i;
+                t.karisik.push_back({c[0], c[1], c[2]});
+                karisik &= karisik - 1;
+            }
+        }
     }
 }
 
@@ -296,24 +371,25 @@ constexpr std::array<std::uint8_t, 13> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 constexpr std::array<std::uint8_t, 13> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // The whole triangles to their sides by look-up of the new places. No branch on the side: each
-// triangle is written to both lists and only its side's cursor moves on.
+// triangle is written at its side's cursor (picked by a mask) and only that cursor moves on; a
+// triangle that is not whole is written too and overwritten by the next.
 void UcgenleriYaz(KesimTamponu& t) {
     const int* yeni = t.yeniIndis.data();
-    int* sol = t.solTarafUcgenleri.data();
-    int* sag = t.sagTarafUcgenleri.data();
+    int* const sol = t.solTarafUcgenleri.data();
+    int* const sag = t.sagTarafUcgenleri.data();
     std::size_t nSol = 0, nSag = 0;
     for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
         const int* u = a.indisler;
         const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
         for (std::size_t k = 0, j = 0; k < a.adet; k += 3, ++j) {
             const unsigned toplam = sinif[j];
-            const int x = yeni[u[k]], y = yeni[u[k + 1]], z = yeni[u[k + 2]];
-            sol[nSol] = x;
-            sol[nSol + 1] = y;
-            sol[nSol + 2] = z;
-            sag[nSag] = x;
-            sag[nSag + 1] = y;
-            sag[nSag + 2] = z;
+            const std::uintptr_t pSol = reinterpret_cast<std::uintptr_t>(sol + nSol);
+            const std::uintptr_t pSag = reinterpret_cast<std::uintptr_t>(sag + nSag);
+            const std::uintptr_t secim = 0u - static_cast<std::uintptr_t>(toplam == 3u);
+            int* const o = reinterpret_cast<int*>(pSol ^ ((pSol ^ pSag) & secim));
+            o[0] = yeni[u[k]];
+            o[1] = yeni[u[k + 1]];
+            o[2] = yeni[u[k + 2]];
             nSol += kSolAdimi[toplam];
             nSag += kSagAdimi[toplam];
         }
@@ -396,6 +472,7 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
     IlkKullanimlar(t, V, isaretSayisi);
     Numarala(t);
     UcgenleriYaz(t);
+    KarisiklariTopla(t);
 
     // Crossing triangles come after all whole ones, in mesh order: their corners are placed on
     // their first use as before, cut points always new.
