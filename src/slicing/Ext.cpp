@@ -252,6 +252,19 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
         tampon.halkaDamgasi = 1;
     }
     const std::uint32_t damga = tampon.halkaDamgasi;
+    // The filled slots, so the walks below visit them in table order without passing the rest.
+    std::vector<std::uint64_t>& dolu = tampon.halkaDolu;
+    dolu.assign(boyut / 64 + 1, 0);
+    auto doluGozler = [&](auto&& f) {
+        for (std::size_t w = 0; w < dolu.size(); ++w) {
+            for (std::uint64_t bitler = dolu[w]; bitler; bitler &= bitler - 1) {
+                if (!f(tablo[w * 64 + static_cast<std::size_t>(std::countr_zero(bitler))])) {
+                    return false;
+                }
+            }
+        }
+        return true;
+    };
     auto goz = [&](eng::Vec3 p) -> HalkaGozu& {
         const std::uint32_t x = Bitler(p.x), y = Bitler(p.y), z = Bitler(p.z);
         std::uint64_t h = (std::uint64_t(x) << 32 | y) ^ (std::uint64_t(z) * 0x9E3779B97F4A7C15ull);
@@ -263,6 +276,7 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
             HalkaGozu& g = tablo[i];
             if (g.damga != damga) {
                 g = HalkaGozu{x, y, z, damga};
+                dolu[i / 64] |= std::uint64_t{1} << (i % 64);
                 return g;
             }
             if (g.x == x && g.y == y && g.z == z) return g;
@@ -285,8 +299,8 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
     };
     // A segment and one back between exactly the same two points: their surface edges meet each
     // other, so both leave the ring.
-    for (HalkaGozu& g : tablo) {
-        if (g.damga != damga || g.sayi != 4) continue;
+    doluGozler([&](HalkaGozu& g) {
+        if (g.sayi != 4) return true;
         for (int i = 0; i < 4 && g.sayi == 4; ++i) {
             for (int j = i + 1; j < 4; ++j) {
                 const int a = g.uclar[i], b = g.uclar[j];
@@ -299,15 +313,15 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
                 break;
             }
         }
-    }
+        return true;
+    });
     // Where each segment ends one starts (even cut points start a segment, odd ones end it); where
     // the ring passes a point twice, either way on is the same to the surfaces.
     std::vector<int>& sonraki = tampon.halkaSonraki;
     sonraki.assign(n, -1);
     std::size_t parcalar = 0;
     int bas = -1;
-    for (const HalkaGozu& g : tablo) {
-        if (g.damga != damga) continue;
+    const bool bagli = doluGozler([&](const HalkaGozu& g) {
         int baslar[2], sonlar[2], b = 0, e = 0;
         for (int i = 0; i < g.sayi; ++i) {
             const int r = g.uclar[i];
@@ -324,7 +338,9 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
             sonraki[static_cast<std::size_t>(sonlar[i])] = baslar[i];
         parcalar += static_cast<std::size_t>(b);
         if (b > 0 && bas < 0) bas = baslar[0];
-    }
+        return true;
+    });
+    if (!bagli) return false;
     if (parcalar < 3) return false;
 
     // Label the rings; two rings through one point become one by swapping the ways on there.
@@ -344,20 +360,20 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
     };
     for (int halkalar = etiketle(); halkalar > 1; halkalar = etiketle()) {
         bool birlesti = false;
-        for (const HalkaGozu& g : tablo) {
-            if (g.damga != damga || g.sayi != 4) continue;
+        doluGozler([&](const HalkaGozu& g) {
+            if (g.sayi != 4) return true;
             int e[2], k = 0;
             for (int i = 0; i < 4; ++i)
                 if (g.uclar[i] & 1) e[k++] = g.uclar[i];
             int& s0 = sonraki[static_cast<std::size_t>(e[0])];
             int& s1 = sonraki[static_cast<std::size_t>(e[1])];
             if (halkaNo[static_cast<std::size_t>(s0)] == halkaNo[static_cast<std::size_t>(s1)]) {
-                continue;
+                return true;
             }
             std::swap(s0, s1);
             birlesti = true;
-            break;
-        }
+            return false;
+        });
         if (!birlesti) return false;  // separate rings: several shells
     }
 

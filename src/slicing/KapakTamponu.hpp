@@ -33,9 +33,10 @@ struct KapakTamponu {
     std::vector<AciAnahtari> anahtarlar;     // sort keys
     std::vector<HalkaGozu> halkaTablosu;     // segment ends by position
     std::uint32_t halkaDamgasi = 0;
-    std::vector<int> halkaSonraki;    // per segment end, the segment that follows
-    std::vector<int> halkaNo;         // per segment start, the ring it is on
-    std::vector<int> cokgenKoseleri;  // the fan's corners, positions in the cut-point list
+    std::vector<std::uint64_t> halkaDolu;  // one bit per slot filled by this capping
+    std::vector<int> halkaSonraki;         // per segment end, the segment that follows
+    std::vector<int> halkaNo;              // per segment start, the ring it is on
+    std::vector<int> cokgenKoseleri;       // the fan's corners, positions in the cut-point list
 };
 
 }  // namespace game

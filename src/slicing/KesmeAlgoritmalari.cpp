@@ -268,21 +268,24 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
 // plane or with a bad corner), so shuffled triangles cost what ordered ones do; the writes'
 // places come straight from the indices, so they never wait for the sides.
 void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
+    constexpr unsigned kButun = 1u << 0 | 1u << 3;  // the classes of whole triangles
     const std::uint8_t* const taraf = t.taraf.data();
     std::uint32_t* const ilk = t.ilkKullanim.data();
     std::fill(ilk, ilk + V, kKullanilmadi);
     for (std::size_t r = t.araliklar.size(); r-- > 0;) {
         const KesimTamponu::KoseAraligi& a = t.araliklar[r];
-        const int* const u = a.indisler;
-        std::uint8_t* const sinif = t.ucgenSinifi.data() + a.ucgen;
-        const std::uint32_t ilkKose = static_cast<std::uint32_t>(a.ilk);
-        for (std::size_t j = a.adet / 3; j-- > 0;) {
-            const int x = u[3 * j], y = u[3 * j + 1], z = u[3 * j + 2];
+        const int* u = a.indisler + a.adet;
+        std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen + a.adet / 3;
+        std::uint32_t kose = static_cast<std::uint32_t>(a.ilk + a.adet);
+        while (u != a.indisler) {
+            u -= 3;
+            --sinif;
+            kose -= 3;
+            const int x = u[0], y = u[1], z = u[2];
             const unsigned toplam = 0u + taraf[x] + taraf[y] + taraf[z];
-            sinif[j] = static_cast<std::uint8_t>(toplam);
-            if (toplam % 3 != 0 || toplam > 3) [[unlikely]]
+            *sinif = static_cast<std::uint8_t>(toplam);
+            if (!((kButun >> toplam) & 1u)) [[unlikely]]
                 continue;
-            const std::uint32_t kose = ilkKose + static_cast<std::uint32_t>(3 * j);
             ilk[x] = kose;
             ilk[y] = kose + 1;
             ilk[z] = kose + 2;
@@ -306,20 +309,27 @@ void KarisiklariTopla(KesimTamponu& t) {
         const std::size_t T = a.adet / 3;
         for (std::size_t j = 0; j < T; j += 8) {
             std::uint64_t w = 0;
-            std::memcpy(&w, sinif + j, std::min<std::size_t>(8, T - j));
+            if (j + 8 <= T) {
+                std::memcpy(&w, sinif + j, 8);
+            } else {
+                std::memcpy(&w, sinif + j, T - j);
+            }
             constexpr std::uint64_t kTepe = 0x8080808080808080ull;
             std::uint64_t karisik =
                 (w + 0x7F7F7F7F7F7F7F7Full) & ~(w + 0x7D7D7D7D7D7D7D7Dull) & kTepe;
-            while (karisik) {
-                const std::size_t i = j + static_cast<std::size_t>(std::countr_zero(karisik) / 8);
-                const int* c = a.indisler + 3 * i;
-                t.karisik.push_back({c[0], c[1], c[2]});
-                karisik &= karisik - 1;
-            }
+            while (karisik)
+                [[unlikely]] {
+                    const std::size_t i =
+                        j + static_cast<std::size_t>(std::countr_zero(karisik) / 8);
+                    const int* c = a.indisler + 3 * i;
+                    t.karisik.push_back({c[0], c[1], c[2]});
+                    karisik &= karisik - 1;
+                }
         }
     }
 }
 
+#if !defined(__SSE2__)
 // Eight mark bytes (0, 1 or 2) to the bits of one side: bit i set when byte i has `bit`.
 std::uint64_t SekizIsaret(const std::uint8_t* p, int kaydir) {
     std::uint64_t w;
@@ -327,6 +337,7 @@ std::uint64_t SekizIsaret(const std::uint8_t* p, int kaydir) {
     w = (w >> kaydir) & 0x0101010101010101ull;
     return (w * 0x0102040810204080ull) >> 56;
 }
+#endif
 
 // Each side's vertices in the order of their first corners: the side's list and each vertex's
 // place in it. One pass over the marks, a word of corners at a time.
@@ -343,10 +354,23 @@ void Numarala(KesimTamponu& t) {
         for (std::size_t j = 0; j < a.adet; j += kIsaretKelimesi) {
             const std::uint8_t* p = isaret + a.ilk + j;
             std::uint64_t mSol = 0, mSag = 0;
+#if defined(__SSE2__)
+            const __m128i bir = _mm_set1_epi8(1), iki = _mm_set1_epi8(2);
+            for (std::size_t q = 0; q < kIsaretKelimesi; q += 16) {
+                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + q));
+                mSol |= static_cast<std::uint64_t>(
+                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, bir))))
+                        << q;
+                mSag |= static_cast<std::uint64_t>(
+                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, iki))))
+                        << q;
+            }
+#else
             for (std::size_t q = 0; q < kIsaretKelimesi; q += 8) {
                 mSol |= SekizIsaret(p + q, 0) << q;
                 mSag |= SekizIsaret(p + q, 1) << q;
             }
+#endif
             while (mSol) {
                 const int v = u[j + static_cast<std::size_t>(std::countr_zero(mSol))];
                 yeni[v] = nSol;
@@ -371,25 +395,24 @@ constexpr std::array<std::uint8_t, 13> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0
 constexpr std::array<std::uint8_t, 13> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // The whole triangles to their sides by look-up of the new places. No branch on the side: each
-// triangle is written at its side's cursor (picked by a mask) and only that cursor moves on; a
-// triangle that is not whole is written too and overwritten by the next.
+// triangle is written to both lists and only its side's cursor moves on (cheaper than picking
+// the list); a triangle that is not whole is overwritten by the next.
 void UcgenleriYaz(KesimTamponu& t) {
     const int* yeni = t.yeniIndis.data();
     int* const sol = t.solTarafUcgenleri.data();
     int* const sag = t.sagTarafUcgenleri.data();
     std::size_t nSol = 0, nSag = 0;
     for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
-        const int* u = a.indisler;
         const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
-        for (std::size_t k = 0, j = 0; k < a.adet; k += 3, ++j) {
-            const unsigned toplam = sinif[j];
-            const std::uintptr_t pSol = reinterpret_cast<std::uintptr_t>(sol + nSol);
-            const std::uintptr_t pSag = reinterpret_cast<std::uintptr_t>(sag + nSag);
-            const std::uintptr_t secim = 0u - static_cast<std::uintptr_t>(toplam == 3u);
-            int* const o = reinterpret_cast<int*>(pSol ^ ((pSol ^ pSag) & secim));
-            o[0] = yeni[u[k]];
-            o[1] = yeni[u[k + 1]];
-            o[2] = yeni[u[k + 2]];
+        for (const int *u = a.indisler, *son = a.indisler + a.adet; u != son; u += 3, ++sinif) {
+            const unsigned toplam = *sinif;
+            const int x = yeni[u[0]], y = yeni[u[1]], z = yeni[u[2]];
+            sol[nSol] = x;
+            sol[nSol + 1] = y;
+            sol[nSol + 2] = z;
+            sag[nSag] = x;
+            sag[nSag + 1] = y;
+            sag[nSag + 2] = z;
             nSol += kSolAdimi[toplam];
             nSag += kSagAdimi[toplam];
         }
