@@ -55,10 +55,13 @@ public:
         const eng::Vec3& pos;
         int& indis;
     };
-    KopyaKaydi Kopya(int i) { return {genisletilmisNoktalar[i], yeniIndis[i]}; }
+    KopyaKaydi Kopya(int i) { return {olcekliNoktalar[i], yeniIndis[i]}; }
 
     std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> taraf;
-    NoktaListesi genisletilmisNoktalar;  // the mesh's vertices times the scale
+    NoktaListesi genisletilmisNoktalar;  // the mesh's vertices times the scale, unless it is 1
+    // The mesh's vertices times the scale: genisletilmisNoktalar, or the mesh's own list at scale
+    // 1 (valid while that mesh stays as it was, until the next split).
+    const eng::Vec3* olcekliNoktalar = nullptr;
     IndisListesi yeniIndis;  // per vertex, its place in its side's list (-1: not placed)
     // Numbering by first use without a chain of look-ups: per vertex the corner of its first use
     // in a whole triangle, marks of those corners (1 negative, 2 positive side), and the class

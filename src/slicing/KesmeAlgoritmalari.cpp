@@ -147,7 +147,7 @@ Vec3 BirimYoksa(Vec3 v, Vec3 yedek) {
 std::vector<Vec3> ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, bool pozitif,
                                   Vec3 olcek, Vec3 kapakNormali) {
     const std::vector<Vec3>& kn = kaynak.normals();
-    const std::size_t V = t.genisletilmisNoktalar.size();
+    const std::size_t V = t.taraf.size();
     if (kn.size() != V) return {};
     const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
     const std::uint8_t taraf = pozitif ? KesimTamponu::kPozitif : KesimTamponu::kNegatif;
@@ -161,8 +161,8 @@ std::vector<Vec3> ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t
     }
     auto kenarda = [&](int hedef, int a, int b) {
         if (hedef < 0) return;
-        const Vec3 pa = t.genisletilmisNoktalar[static_cast<std::size_t>(a)];
-        const Vec3 ab = t.genisletilmisNoktalar[static_cast<std::size_t>(b)] - pa;
+        const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
+        const Vec3 ab = t.olcekliNoktalar[static_cast<std::size_t>(b)] - pa;
         const float boy2 = glm::dot(ab, ab);
         const Vec3 p = noktalar[static_cast<std::size_t>(hedef)];
         const float u = boy2 > 0.0f ? glm::clamp(glm::dot(p - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
@@ -210,12 +210,14 @@ constexpr std::array<std::uint32_t, 256> kDortTaraf = [] {
 }();
 #endif
 
-// The mesh's vertices times the scale and the side of each, four vertices at a time where the
-// target has SSE2 (the same operations in the same order, so the same bits as one at a time).
+// The mesh's vertices times the scale (kept only when the scale is not 1) and the side of each,
+// four vertices at a time where the target has SSE2 (the same operations in the same order, so
+// the same bits as one at a time).
+template <bool kOlcekli>
 void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 scale, Vec3 n,
                       float d) {
-    const float* giris = &kaynak[0].x;
-    float* genis = &t.genisletilmisNoktalar.data()[0].x;
+    const float* giris = reinterpret_cast<const float*>(kaynak);
+    float* genis = reinterpret_cast<float*>(t.genisletilmisNoktalar.data());
     std::uint8_t* taraf = t.taraf.data();
     std::size_t i = 0;
 #if defined(__SSE2__)
@@ -226,12 +228,17 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
     const __m128 nx = _mm_set1_ps(n.x), ny = _mm_set1_ps(n.y), nz = _mm_set1_ps(n.z);
     const __m128 dd = _mm_set1_ps(d), sifir = _mm_setzero_ps();
     for (; i + 4 <= V; i += 4) {
-        const __m128 a = _mm_mul_ps(_mm_loadu_ps(giris + 3 * i), olcekA);
-        const __m128 b = _mm_mul_ps(_mm_loadu_ps(giris + 3 * i + 4), olcekB);
-        const __m128 c = _mm_mul_ps(_mm_loadu_ps(giris + 3 * i + 8), olcekC);
-        _mm_storeu_ps(genis + 3 * i, a);
-        _mm_storeu_ps(genis + 3 * i + 4, b);
-        _mm_storeu_ps(genis + 3 * i + 8, c);
+        __m128 a = _mm_loadu_ps(giris + 3 * i);
+        __m128 b = _mm_loadu_ps(giris + 3 * i + 4);
+        __m128 c = _mm_loadu_ps(giris + 3 * i + 8);
+        if constexpr (kOlcekli) {
+            a = _mm_mul_ps(a, olcekA);
+            b = _mm_mul_ps(b, olcekB);
+            c = _mm_mul_ps(c, olcekC);
+            _mm_storeu_ps(genis + 3 * i, a);
+            _mm_storeu_ps(genis + 3 * i + 4, b);
+            _mm_storeu_ps(genis + 3 * i + 8, c);
+        }
         const __m128 x2x3 = _mm_shuffle_ps(b, c, _MM_SHUFFLE(1, 1, 2, 2));
         const __m128 x = _mm_shuffle_ps(a, x2x3, _MM_SHUFFLE(2, 0, 3, 0));
         const __m128 y0y1 = _mm_shuffle_ps(a, b, _MM_SHUFFLE(0, 0, 1, 1));
@@ -251,12 +258,15 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
     }
 #endif
     for (; i < V; ++i) {
-        const float x = giris[3 * i] * scale.x;
-        const float y = giris[3 * i + 1] * scale.y;
-        const float z = giris[3 * i + 2] * scale.z;
-        genis[3 * i] = x;
-        genis[3 * i + 1] = y;
-        genis[3 * i + 2] = z;
+        float x = giris[3 * i], y = giris[3 * i + 1], z = giris[3 * i + 2];
+        if constexpr (kOlcekli) {
+            x *= scale.x;
+            y *= scale.y;
+            z *= scale.z;
+            genis[3 * i] = x;
+            genis[3 * i + 1] = y;
+            genis[3 * i + 2] = z;
+        }
         taraf[i] = Taraf(x, y, z, n, d);
     }
 }
@@ -342,7 +352,7 @@ std::uint64_t SekizIsaret(const std::uint8_t* p, int kaydir) {
 // Each side's vertices in the order of their first corners: the side's list and each vertex's
 // place in it. One pass over the marks, a word of corners at a time.
 void Numarala(KesimTamponu& t) {
-    const Vec3* genis = t.genisletilmisNoktalar.data();
+    const Vec3* genis = t.olcekliNoktalar;
     int* yeni = t.yeniIndis.data();
     std::fill(yeni, yeni + t.yeniIndis.size(), -1);
     Vec3* sol = t.solTarafNoktalari.data();
@@ -491,7 +501,13 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
     // One more byte past the last word takes the marks of vertices no whole triangle uses.
     t.Hazirla(V, I, isaretSayisi + 1);
 
-    SiniflaVeOlcekle(t, kaynak.data(), V, scale, n, d);
+    if (scale == Vec3(1.0f)) {
+        SiniflaVeOlcekle<false>(t, kaynak.data(), V, scale, n, d);
+        t.olcekliNoktalar = kaynak.data();
+    } else {
+        SiniflaVeOlcekle<true>(t, kaynak.data(), V, scale, n, d);
+        t.olcekliNoktalar = t.genisletilmisNoktalar.data();
+    }
     IlkKullanimlar(t, V, isaretSayisi);
     Numarala(t);
     UcgenleriYaz(t);
@@ -499,7 +515,7 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
 
     // Crossing triangles come after all whole ones, in mesh order: their corners are placed on
     // their first use as before, cut points always new.
-    Vec3* genis = t.genisletilmisNoktalar.data();
+    const Vec3* genis = t.olcekliNoktalar;
     const std::uint8_t* taraf = t.taraf.data();
     for (const KesimTamponu::KarisikUcgen& u : t.karisik) {
         const int s1 = taraf[u.c1];
