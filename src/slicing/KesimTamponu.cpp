@@ -5,7 +5,8 @@ namespace game {
 void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount) {
     taraf.resize(vertexCount);
     genisletilmisNoktalar.resize(vertexCount);
-    yeniIndis.resize(vertexCount + 1);
+    olcekliNoktalar = genisletilmisNoktalar.data();
+    yeniIndis.resize(vertexCount);
     ilkKullanim.resize(vertexCount);
     ilkIsaretleri.resize(markCount);
     ucgenSinifi.resize(indexCount / 3);

@@ -44,9 +44,9 @@ public:
         std::size_t ucgen;  // number of its first triangle
     };
 
-    // Sizes the per-vertex lists to V (plus one slot that takes the writes of corners that count
-    // for nothing) and the side lists to their bounds (V vertices, I indices each) for a mesh of
-    // V vertices and the given sub-meshes; empties the rest.
+    // Sizes the per-vertex lists to V, the per-triangle ones to I / 3, the first-use marks to
+    // markCount and the side lists to their bounds (V vertices, I indices each) for a mesh of V
+    // vertices and I indices; empties the rest.
     void Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount);
 
     // A vertex's record on its side: the scaled position and its place in that side's list.

@@ -273,7 +273,8 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
 
 // Back to front over the triangles, each whole triangle's corners written as their vertices'
 // first use (the frontmost write stays), and the triangle classes (the sum of the corners' sides)
-// kept. Then each used vertex marks its first corner with its side. No look-up here waits for an
+// kept, and the crossing triangles collected. Then each used vertex marks its first corner with
+// its side. No look-up here waits for an
 // earlier write, and the only branch is on the rare triangle that is not whole (crossing the
 // plane or with a bad corner), so shuffled triangles cost what ordered ones do; the writes'
 // places come straight from the indices, so they never wait for the sides.
@@ -294,48 +295,23 @@ void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
             const int x = u[0], y = u[1], z = u[2];
             const unsigned toplam = 0u + taraf[x] + taraf[y] + taraf[z];
             *sinif = static_cast<std::uint8_t>(toplam);
-            if (!((kButun >> toplam) & 1u)) [[unlikely]]
+            if (!((kButun >> toplam) & 1u)) [[unlikely]] {
+                if (toplam - 1u < 2u) t.karisik.push_back({x, y, z});  // crossing, not bad
                 continue;
+            }
             ilk[x] = kose;
             ilk[y] = kose + 1;
             ilk[z] = kose + 2;
         }
     }
 
+    std::reverse(t.karisik.begin(), t.karisik.end());
+
     std::uint8_t* const isaret = t.ilkIsaretleri.data();
     std::fill(isaret, isaret + isaretSayisi, std::uint8_t{0});
     for (std::size_t v = 0; v < V; ++v) {
         const std::uint32_t k = ilk[v];
         isaret[k != kKullanilmadi ? k : isaretSayisi] = static_cast<std::uint8_t>(taraf[v] + 1);
-    }
-}
-
-// The crossing triangles (class 1 or 2) in mesh order, found eight classes at a time: a class
-// byte c (0 to 12) plus 0x7F has its top bit set when c >= 1, plus 0x7D when c >= 3.
-void KarisiklariTopla(KesimTamponu& t) {
-    t.karisik.clear();
-    for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
-        const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
-        const std::size_t T = a.adet / 3;
-        for (std::size_t j = 0; j < T; j += 8) {
-            std::uint64_t w = 0;
-            if (j + 8 <= T) {
-                std::memcpy(&w, sinif + j, 8);
-            } else {
-                std::memcpy(&w, sinif + j, T - j);
-            }
-            constexpr std::uint64_t kTepe = 0x8080808080808080ull;
-            std::uint64_t karisik =
-                (w + 0x7F7F7F7F7F7F7F7Full) & ~(w + 0x7D7D7D7D7D7D7D7Dull) & kTepe;
-            while (karisik)
-                [[unlikely]] {
-                    const std::size_t i =
-                        j + static_cast<std::size_t>(std::countr_zero(karisik) / 8);
-                    const int* c = a.indisler + 3 * i;
-                    t.karisik.push_back({c[0], c[1], c[2]});
-                    karisik &= karisik - 1;
-                }
-        }
     }
 }
 
@@ -511,7 +487,6 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
     IlkKullanimlar(t, V, isaretSayisi);
     Numarala(t);
     UcgenleriYaz(t);
-    KarisiklariTopla(t);
 
     // Crossing triangles come after all whole ones, in mesh order: their corners are placed on
     // their first use as before, cut points always new.
