@@ -14,8 +14,9 @@ void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount, std:
     karisik.reserve(indexCount / 3 + 1);
     solTarafNoktalari.resize(vertexCount);
     sagTarafNoktalari.resize(vertexCount);
-    solTarafUcgenleri.resize(indexCount);
-    sagTarafUcgenleri.resize(indexCount);
+    // One spare index: the split writes triangles four indices at a time.
+    solTarafUcgenleri.resize(indexCount + 1);
+    sagTarafUcgenleri.resize(indexCount + 1);
 
     araKapakKayit.clear();
     araKapakKayit.reserve(vertexCount);

@@ -45,8 +45,8 @@ public:
     };
 
     // Sizes the per-vertex lists to V, the per-triangle ones to I / 3, the first-use marks to
-    // markCount and the side lists to their bounds (V vertices, I indices each) for a mesh of V
-    // vertices and I indices; empties the rest.
+    // markCount and the side lists to their bounds (V vertices, I indices and a spare each) for
+    // a mesh of V vertices and I indices; empties the rest.
     void Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount);
 
     // A vertex's record on its side: the scaled position and its place in that side's list.

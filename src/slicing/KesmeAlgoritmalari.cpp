@@ -392,6 +392,16 @@ void UcgenleriYaz(KesimTamponu& t) {
         const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
         for (const int *u = a.indisler, *son = a.indisler + a.adet; u != son; u += 3, ++sinif) {
             const unsigned toplam = *sinif;
+#if defined(__SSE2__)
+            // One 16-byte write per list (its fourth int is overwritten by the next triangle or
+            // lands in the lists' spare slot).
+            const __m128i x = _mm_cvtsi32_si128(yeni[u[0]]);
+            const __m128i y = _mm_cvtsi32_si128(yeni[u[1]]);
+            const __m128i z = _mm_cvtsi32_si128(yeni[u[2]]);
+            const __m128i xyz = _mm_unpacklo_epi64(_mm_unpacklo_epi32(x, y), z);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sol + nSol), xyz);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(sag + nSag), xyz);
+#else
             const int x = yeni[u[0]], y = yeni[u[1]], z = yeni[u[2]];
             sol[nSol] = x;
             sol[nSol + 1] = y;
@@ -399,6 +409,7 @@ void UcgenleriYaz(KesimTamponu& t) {
             sag[nSag] = x;
             sag[nSag + 1] = y;
             sag[nSag + 2] = z;
+#endif
             nSol += kSolAdimi[toplam];
             nSag += kSagAdimi[toplam];
         }
