@@ -272,12 +272,12 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
 }
 
 // Back to front over the triangles, each whole triangle's corners written as their vertices'
-// first use (the frontmost write stays), and the triangle classes (the sum of the corners' sides)
-// kept, and the crossing triangles collected. Then each used vertex marks its first corner with
-// its side. No look-up here waits for an
-// earlier write, and the only branch is on the rare triangle that is not whole (crossing the
-// plane or with a bad corner), so shuffled triangles cost what ordered ones do; the writes'
-// places come straight from the indices, so they never wait for the sides.
+// first use (the frontmost write stays), the triangle classes (the sum of the corners' sides)
+// kept and the crossing triangles collected. Then each used vertex marks its first corner with
+// its side. No look-up here waits for an earlier write, and the only branch is on the rare
+// triangle that is not whole (crossing the plane or with a bad corner), so shuffled triangles
+// cost what ordered ones do; the writes' places come straight from the indices, so they never
+// wait for the sides.
 void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
     constexpr unsigned kButun = 1u << 0 | 1u << 3;  // the classes of whole triangles
     const std::uint8_t* const taraf = t.taraf.data();
@@ -299,9 +299,10 @@ void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
                 if (toplam - 1u < 2u) t.karisik.push_back({x, y, z});  // crossing, not bad
                 continue;
             }
-            ilk[x] = kose;
-            ilk[y] = kose + 1;
+            // Back to front within the triangle too: a corner it repeats keeps its first place.
             ilk[z] = kose + 2;
+            ilk[y] = kose + 1;
+            ilk[x] = kose;
         }
     }
 
@@ -316,7 +317,7 @@ void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
 }
 
 #if !defined(__SSE2__)
-// Eight mark bytes (0, 1 or 2) to the bits of one side: bit i set when byte i has `bit`.
+// Eight mark bytes (0, 1 or 2) to the bits of one side: bit i set when byte i has bit `kaydir`.
 std::uint64_t SekizIsaret(const std::uint8_t* p, int kaydir) {
     std::uint64_t w;
     std::memcpy(&w, p, sizeof w);

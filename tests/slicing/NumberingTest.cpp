@@ -36,7 +36,7 @@ std::shared_ptr<eng::Mesh> Shuffled(const eng::Mesh& mesh, unsigned seed) {
 }
 
 // A sphere whose triangles are split over two sub-meshes of odd lengths, with unused vertices,
-// and one vertex that turns infinite when scaled.
+// one vertex that turns infinite when scaled, and flat triangles that repeat a corner.
 std::shared_ptr<eng::Mesh> TwoPartsWithLooseAndHugeVertices() {
     auto sphere = slicetest::Sphere(24, 12);
     std::vector<Vec3> v = sphere->vertices();
@@ -48,6 +48,15 @@ std::shared_ptr<eng::Mesh> TwoPartsWithLooseAndHugeVertices() {
     std::vector<int> first(all.begin(), all.begin() + static_cast<std::ptrdiff_t>(half));
     std::vector<int> second(all.begin() + static_cast<std::ptrdiff_t>(half), all.end());
     second.insert(second.end(), {0, 1, huge, huge, 2, 3});
+    // Triangles that repeat a corner, first in the mesh and on vertices of their own: a vertex's
+    // first use is its first corner in the triangle.
+    std::vector<int> flat;
+    for (int i = 30; i < 300; i += 7) {
+        const int a = static_cast<int>(v.size());
+        v.insert(v.end(), {v[i], v[i + 1], v[i + 2], v[i + 3]});
+        flat.insert(flat.end(), {a, a + 1, a, a + 2, a + 3, a + 2});
+    }
+    first.insert(first.begin(), flat.begin(), flat.end());
     auto m = std::make_shared<eng::Mesh>();
     m->SetVertices(std::move(v));
     m->SetSubMeshCount(2);
