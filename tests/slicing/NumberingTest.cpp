@@ -136,7 +136,8 @@ TEST_F(Numbering, MatchesTheOnePassPlacementExactly) {
             plane.normal =
                 i % 5 == 4 ? Vec3(0, 1, 0) : glm::normalize(Vec3(g(rng), g(rng), g(rng)));
             // Mostly through a vertex (corners on the plane), else through a point near the centre.
-            const Vec3 at = i % 2 ? v[rng() % 40] * scale : Vec3(g(rng), g(rng), g(rng)) * 0.1f;
+            const Vec3 at =
+                i % 2 ? v[rng() % v.size()] * scale : Vec3(g(rng), g(rng), g(rng)) * 0.1f;
             plane.distance = -glm::dot(plane.normal, at);
             const bool expectedDivided =
                 slicetest::ReferenceSplit(*c.mesh, scale, plane, referenceCap, expected);
