@@ -337,7 +337,10 @@ bool Ext::HalkaBul(const std::vector<KaydiKolayNokta>& kapakNoktalari,
         for (int i = 0; i < b; ++i)
             sonraki[static_cast<std::size_t>(sonlar[i])] = baslar[i];
         parcalar += static_cast<std::size_t>(b);
-        if (b > 0 && bas < 0) bas = baslar[0];
+        // The lowest cut point starts the walk: the table's slot order depends on its size,
+        // which the buffer keeps from earlier cuts, and a cap must not depend on those.
+        for (int i = 0; i < b; ++i)
+            if (bas < 0 || baslar[i] < bas) bas = baslar[i];
         return true;
     });
     if (!bagli) return false;

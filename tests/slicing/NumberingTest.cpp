@@ -152,4 +152,26 @@ TEST_F(Numbering, MatchesTheOnePassPlacementExactly) {
     EXPECT_GT(compared, 300);
 }
 
+// A cut's cap is the same whatever the buffer cut before: its tables keep the size of the
+// largest section seen, and the cap's walk must not start where that size puts it.
+TEST_F(Numbering, ACapDoesNotDependOnTheCutsBefore) {
+    auto small = slicetest::Cylinder(24);
+    auto big = slicetest::Sphere(400, 200);
+    eng::Plane plane;
+    plane.normal = glm::normalize(Vec3(0.3f, 1.0f, -0.2f));
+    plane.distance = -0.05f;
+    KesimTamponu fresh;
+    ASSERT_TRUE(KesmeAlgoritmalari::BolVeKapat(fresh, *small, Vec3(1.0f), plane));
+    KesimTamponu used;
+    eng::Plane across;
+    across.normal = Vec3(0, 1, 0);
+    ASSERT_TRUE(KesmeAlgoritmalari::BolVeKapat(used, *big, Vec3(1.0f), across));
+    ASSERT_TRUE(KesmeAlgoritmalari::BolVeKapat(used, *small, Vec3(1.0f), plane));
+    EXPECT_TRUE(
+        SameBits(std::vector<Vec3>(fresh.solTarafNoktalari.begin(), fresh.solTarafNoktalari.end()),
+                 used.solTarafNoktalari));
+    EXPECT_TRUE(SameList(fresh.kapak.negUcgenler, used.kapak.negUcgenler));
+    EXPECT_TRUE(SameList(fresh.kapak.pozUcgenler, used.kapak.pozUcgenler));
+}
+
 }  // namespace
