@@ -57,12 +57,13 @@ V4 Buyuk(V4 a, V4 b) {
 // scale (`Bol`, the positive piece of a scaled object; the same division as OlcekGeri's) or
 // copied. Four corners (twelve floats, three vectors) at a time; a value that leaves the float
 // range sends the whole list through OlcekGeri instead.
+// True when every value is finite.
 template <bool Bol, class Liste>
-void Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo, Vec3& hi) {
+bool Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo, Vec3& hi) {
     const std::size_t n = giris.size();
     cikis.resize(n);
     lo = hi = Vec3(0.0f);
-    if (n == 0) return;
+    if (n == 0) return true;
     const float* a = &giris.data()->x;
     float* b = &cikis.data()->x;
     constexpr float kSonsuz = std::numeric_limits<float>::infinity();
@@ -106,17 +107,20 @@ void Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo
         lo[c] = std::min(lo[c], v);
         hi[c] = std::max(hi[c], v);
     }
-    if (sonlu) return;
+    if (sonlu) return true;
     lo = hi = Vec3(0.0f);
     bool herhangi = false;
+    bool hepsi = true;
     for (std::size_t i = 0; i < n; ++i) {
         const Vec3 v = Bol ? OlcekGeri(giris[i], scale) : giris[i];
         cikis[i] = v;
+        hepsi = hepsi && Sonlu(v);
         if (!Sonlu(v)) continue;  // the split's points are finite; the box skips any that is not
         lo = herhangi ? glm::min(lo, v) : v;
         hi = herhangi ? glm::max(hi, v) : v;
         herhangi = true;
     }
+    return hepsi;
 }
 
 // The pieces' hull points without a pass over their vertices: the source's hull points on each
@@ -138,10 +142,24 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
             negAday.push_back(s);
         }
     }
+    const std::size_t pozKaynak = pozAday.size();
     for (int i : t.kapakTamponu.cokgenKoseleri) {
         const Vec3 p = t.araKapakKayit[static_cast<std::size_t>(i)].pos;
         pozAday.push_back(OlcekGeri(p, scale));
-        negAday.push_back(p);
+    }
+    if (scale == Vec3(1.0f)) {
+        // Both pieces share the rim in the same units: only its own supports can be either
+        // piece's, so the rim is scanned once.
+        std::vector<Vec3> kenar(pozAday.begin() + static_cast<std::ptrdiff_t>(pozKaynak),
+                                pozAday.end());
+        pozAday.resize(pozKaynak);
+        for (int i : eng::Mesh::SupportIndices(kenar)) {
+            pozAday.push_back(kenar[static_cast<std::size_t>(i)]);
+            negAday.push_back(kenar[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        for (int i : t.kapakTamponu.cokgenKoseleri)
+            negAday.push_back(t.araKapakKayit[static_cast<std::size_t>(i)].pos);
     }
     poz = eng::Mesh::SupportPoints(pozAday);
     neg = eng::Mesh::SupportPoints(negAday);
@@ -157,6 +175,9 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
     const std::vector<Vec3>& kn = kaynak.normals();
     const std::size_t V = t.genisletilmisNoktalar.size();
     if (kn.size() != V) return;
+    // One slot more than the piece has, for the pass below.
+    poz.reserve(t.sagTarafNoktalari.size() + 1);
+    neg.reserve(t.solTarafNoktalari.size() + 1);
     poz.resize(t.sagTarafNoktalari.size());
     neg.resize(t.solTarafNoktalari.size());
     std::fill(poz.begin() + static_cast<std::ptrdiff_t>(t.sagYuzeyNoktaSayisi), poz.end(),
@@ -164,16 +185,32 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
     std::fill(neg.begin() + static_cast<std::ptrdiff_t>(t.solYuzeyNoktaSayisi), neg.end(),
               negKapak);
     const bool olcekli = negOlcek != Vec3(1.0f);
-    // Both sides in one pass over the source's vertices.
+    // Both sides in one pass over the source's vertices, without a branch: a corner a side does
+    // not have goes to one slot past its end.
+    const std::size_t pozSayi = poz.size(), negSayi = neg.size();
+    poz.emplace_back();
+    neg.emplace_back();
     const int* sag = t.sagIndis.data();
     const int* sol = t.solIndis.data();
+    const Vec3* kaynakN = kn.data();
     Vec3* p = poz.data();
     Vec3* n = neg.data();
-    for (std::size_t i = 0; i < V; ++i) {
-        const Vec3 v = kn[i];
-        if (sag[i] >= 0) p[sag[i]] = v;
-        if (sol[i] >= 0) n[sol[i]] = olcekli ? v * negOlcek : v;
+    const int pozFazla = static_cast<int>(pozSayi), negFazla = static_cast<int>(negSayi);
+    if (olcekli) {
+        for (std::size_t i = 0; i < V; ++i) {
+            const Vec3 v = kaynakN[i];
+            p[sag[i] >= 0 ? sag[i] : pozFazla] = v;
+            n[sol[i] >= 0 ? sol[i] : negFazla] = v * negOlcek;
+        }
+    } else {
+        for (std::size_t i = 0; i < V; ++i) {
+            const Vec3 v = kaynakN[i];
+            p[sag[i] >= 0 ? sag[i] : pozFazla] = v;
+            n[sol[i] >= 0 ? sol[i] : negFazla] = v;
+        }
     }
+    poz.resize(pozSayi);
+    neg.resize(negSayi);
     // Unit source normals that no scale turns stay unit: only the cut points' blends need
     // making unit again.
     const bool kaynakBirim = kaynak.unitNormals();
@@ -306,11 +343,11 @@ void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale
                       std::shared_ptr<eng::Mesh>& neg) {
     eng::Mesh::TrustedGeometry p, n;
     if (scale != Vec3(1.0f)) {
-        Konumlar<true>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
-    } else {
-        Konumlar<false>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);  // x / 1 = x
+        p.finiteVertices = Konumlar<true>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
+    } else {  // x / 1 = x
+        p.finiteVertices = Konumlar<false>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
     }
-    Konumlar<false>(t.solTarafNoktalari, scale, n.vertices, n.min, n.max);
+    n.finiteVertices = Konumlar<false>(t.solTarafNoktalari, scale, n.vertices, n.min, n.max);
     ParcaKabuklari(kaynak, scale, bicak, t, pozAday_, negAday_, p.hullPoints, n.hullPoints);
     // The negative piece is in scaled units, the positive one in the source's: normals go
     // through the inverse scale to the first, and the cap's normal through the scale to the

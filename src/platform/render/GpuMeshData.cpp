@@ -20,25 +20,6 @@ std::uint8_t ToByte(float v) {
     return static_cast<std::uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
-// Whether every coordinate is finite: x * 0 is 0 exactly for finite x, NaN otherwise, and the
-// sum stays 0 only while all are. One pass the compiler does with vector instructions.
-bool AllFinite(const std::vector<Vec3>& points) {
-    const float* f = points.empty() ? nullptr : &points.data()->x;
-    const std::size_t count = 3 * points.size();
-    float sum[8] = {};
-    std::size_t i = 0;
-    for (; i + 8 <= count; i += 8) {
-        for (std::size_t k = 0; k < 8; ++k)
-            sum[k] += f[i + k] * 0.0f;
-    }
-    for (; i < count; ++i)
-        sum[0] += f[i] * 0.0f;
-    float all = 0.0f;
-    for (float s : sum)
-        all += s;
-    return all == 0.0f;
-}
-
 }  // namespace
 
 void GpuMeshData::Build(const Mesh& mesh) {
@@ -47,7 +28,7 @@ void GpuMeshData::Build(const Mesh& mesh) {
     const bool hasNormals = mesh.normals().size() == n;
     const bool hasColors = mesh.colors().size() == n;
 
-    if (AllFinite(positions)) {
+    if (mesh.finiteVertices()) {
         positions_ = positions;
     } else {
         ownPositions_.resize(n);

@@ -71,6 +71,7 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
 }
 
 void Mesh::VerticesChanged() {
+    finiteVertices_ = -1;
     hullPoints_.clear();
     hullPointsKnown_ = false;
     weld_ = MeshWeld{};
@@ -167,6 +168,7 @@ void Mesh::SetTrustedGeometry(TrustedGeometry g) {
         if (!subMeshes_[i].empty()) maxIndex_[i] = highest;
     }
     VerticesChanged();
+    if (g.finiteVertices) finiteVertices_ = 1;
     if (!vertices_.empty()) {
         SetBounds(g.min, g.max);
     } else {
@@ -374,7 +376,10 @@ const DirectionColumns& Columns() {
 
 }  // namespace
 
-std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
+namespace {
+
+// Per hull direction, the index of the first finite point farthest out that way (-1 if none).
+void ScanSupports(const std::vector<Vec3>& points, std::int32_t (&out)[48]) {
     constexpr std::size_t kVectors = DirectionColumns::kVectors;
     const DirectionColumns& dir = Columns();
     constexpr float kLow = -std::numeric_limits<float>::infinity();
@@ -398,17 +403,37 @@ std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
             best[k] = better ? indices : best[k];
         }
     }
+    for (std::size_t k = 0; k < 4 * kVectors; ++k)
+        out[k] = best[k / 4][k % 4];
+}
+
+}  // namespace
+
+std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
+    std::int32_t best[48];
+    ScanSupports(points, best);
     std::vector<Vec3> out;
-    out.reserve(4 * kVectors);
-    std::int32_t taken[4 * kVectors];
+    out.reserve(48);
+    std::int32_t taken[48];
     std::size_t takenCount = 0;
-    for (std::size_t k = 0; k < 4 * kVectors; ++k) {
-        const std::int32_t b = best[k / 4][k % 4];
+    for (const std::int32_t b : best) {
         if (b < 0) continue;
         if (std::find(taken, taken + takenCount, b) != taken + takenCount) continue;
         taken[takenCount++] = b;
         out.push_back(points[static_cast<std::size_t>(b)]);
     }
+    return out;
+}
+
+std::vector<int> Mesh::SupportIndices(const std::vector<Vec3>& points) {
+    std::int32_t best[48];
+    ScanSupports(points, best);
+    std::vector<int> out;
+    for (const std::int32_t b : best) {
+        if (b >= 0) out.push_back(b);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -418,6 +443,27 @@ const std::vector<Vec3>& Mesh::hullPoints() const {
         hullPointsKnown_ = true;
     }
     return hullPoints_;
+}
+
+bool Mesh::finiteVertices() const {
+    if (finiteVertices_ < 0) {
+        // x * 0 is 0 exactly for finite x, NaN otherwise; the sums stay 0 only while all are.
+        const float* f = vertices_.empty() ? nullptr : &vertices_.data()->x;
+        const std::size_t count = 3 * vertices_.size();
+        float sum[8] = {};
+        std::size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            for (std::size_t k = 0; k < 8; ++k)
+                sum[k] += f[i + k] * 0.0f;
+        }
+        for (; i < count; ++i)
+            sum[0] += f[i] * 0.0f;
+        float all = 0.0f;
+        for (float s : sum)
+            all += s;
+        finiteVertices_ = all == 0.0f ? 1 : 0;
+    }
+    return finiteVertices_ == 1;
 }
 
 const MeshWeld& Mesh::weld() const {

@@ -64,10 +64,11 @@ public:
     // would otherwise find out by passes over it (a cut's pieces).
     struct TrustedGeometry {
         std::vector<Vec3> vertices;
+        bool finiteVertices = false;              // every coordinate is finite
         std::vector<Vec3> normals;                // empty or one per vertex
         bool unitNormals = false;                 // every normal is of unit length
         std::vector<std::vector<int>> subMeshes;  // whole triangles, every index below the count
-        Vec3 min{0.0f}, max{0.0f};                // the box around the vertices, all finite
+        Vec3 min{0.0f}, max{0.0f};                // the box around the finite vertices
         std::vector<Vec3> hullPoints;             // as hullPoints() would find them, or empty
         MeshWeld weld;                            // as weld() would find it, or empty
     };
@@ -83,6 +84,8 @@ public:
     // True when there is a normal per vertex and each is of unit length within rounding, so a
     // consumer need not normalise them again. Checked on first use.
     bool unitNormals() const;
+    // True when every coordinate of every vertex is finite. Checked on first use.
+    bool finiteVertices() const;
     // Box around the finite vertices (a zero box at the origin when there is none).
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
@@ -97,8 +100,11 @@ public:
     // vertices).
     const std::vector<Vec3>& hullPoints() const;
     void SetHullPoints(std::vector<Vec3> points);
-    // The points farthest out in those 48 directions, each once.
+    // The points farthest out in those 48 directions, each once (of equally far ones the first).
     static std::vector<Vec3> SupportPoints(const std::vector<Vec3>& points);
+    // Their positions in the list, ascending: SupportPoints of a list made of these points in
+    // this order, plus others before them, is SupportPoints of the same list with all points.
+    static std::vector<int> SupportIndices(const std::vector<Vec3>& points);
     static const std::vector<Vec3>& HullDirections();
 
     // Which vertices share their place with others; found on first use, unless set. Changing
@@ -126,6 +132,7 @@ private:
     mutable MeshWeld weld_;  // a cache, or what was set
     mutable bool weldKnown_ = false;
     mutable signed char unitNormals_ = -1;  // -1 not checked yet
+    mutable signed char finiteVertices_ = -1;
 };
 
 }  // namespace eng
