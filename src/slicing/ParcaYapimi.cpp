@@ -61,11 +61,13 @@ V4 Buyuk(V4 a, V4 b) {
 template <bool Bol, class Liste>
 bool Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo, Vec3& hi) {
     const std::size_t n = giris.size();
-    cikis.resize(n);
+    // Copied as it is first (a plain block copy: a resize would write every element twice),
+    // then divided and boxed in place.
+    cikis.assign(giris.begin(), giris.end());
     lo = hi = Vec3(0.0f);
     if (n == 0) return true;
-    const float* a = &giris.data()->x;
     float* b = &cikis.data()->x;
+    const float* a = b;
     constexpr float kSonsuz = std::numeric_limits<float>::infinity();
     // Lane q of vector r holds component (4 r + q) mod 3.
     const V4 s[3] = {V4{scale.x, scale.y, scale.z, scale.x}, V4{scale.y, scale.z, scale.x, scale.y},
@@ -81,8 +83,10 @@ bool Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo
     for (; j + 12 <= m; j += 12) {
         for (int r = 0; r < 3; ++r) {
             V4 v = Yukle(a + j + 4 * r);
-            if constexpr (Bol) v = v / s[r];
-            Yaz(b + j + 4 * r, v);
+            if constexpr (Bol) {
+                v = v / s[r];
+                Yaz(b + j + 4 * r, v);
+            }
             alt[r] = Kucuk(v, alt[r]);
             ust[r] = Buyuk(v, ust[r]);
             iz[r] += v * 0.0f;  // stays 0 while every value is finite
@@ -322,10 +326,15 @@ eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::Mesh
     std::fill(isaret_.begin() + static_cast<std::ptrdiff_t>(std::min(yuzey, N)), isaret_.end(),
               std::uint8_t{1});
 
-    uyeler_.clear();
+    // Without a branch: the marks fall in no pattern a predictor could follow.
+    uyeler_.resize(N + 1);
+    int* uye = uyeler_.data();
+    std::size_t sayi = 0;
     for (std::size_t i = 0; i < N; ++i) {
-        if (isaret[i]) uyeler_.push_back(static_cast<int>(i));
+        uye[sayi] = static_cast<int>(i);
+        sayi += isaret[i];
     }
+    uyeler_.resize(sayi);
     tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
     eng::MeshWeld w;
     w.roots.resize(N);
