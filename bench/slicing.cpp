@@ -192,9 +192,9 @@ void WholeCut(benchmark::State& state) {
             piece = game::KesmeAlgoritmalari::KupKes(target, plane, materials);
             world.PhysicsStep(0.02f);
             upload.Build(*target->GetComponent<eng::MeshFilter>()->sharedMesh());
-            benchmark::DoNotOptimize(upload.vertices().data());
+            benchmark::DoNotOptimize(upload.outlineNormals().data());
             upload.Build(*piece->GetComponent<eng::MeshFilter>()->sharedMesh());
-            benchmark::DoNotOptimize(upload.vertices().data());
+            benchmark::DoNotOptimize(upload.outlineNormals().data());
         });
         eng::Destroy(piece->gameObject());
         eng::Destroy(target);

@@ -29,6 +29,7 @@
 #include "platform/scene/Transform.hpp"
 #include "slicing/Ext.hpp"
 #include "slicing/KesimTamponu.hpp"
+#include "slicing/ParcaYapimi.hpp"
 
 namespace game {
 
@@ -82,103 +83,6 @@ Vec3 KenarKesimi(Vec3 a, Vec3 b, Vec3 n, float d, float nLen) {
 Vec3 OrtakKenarKesimi(Vec3 a, Vec3 b, Vec3 n, float d, float nLen) {
     const bool sirali = a.x < b.x || (a.x == b.x && (a.y < b.y || (a.y == b.y && a.z < b.z)));
     return sirali ? KenarKesimi(a, b, n, d, nLen) : KenarKesimi(b, a, n, d, nLen);
-}
-
-// Divided back by the scale; clamped into the float range in the rare case rounding leaves it.
-Vec3 OlcekGeri(Vec3 p, Vec3 scale) {
-    const Vec3 v = KesmeAlgoritmalari::ScaleDownFirst(p, scale);
-    if (Sonlu(v)) return v;
-    const glm::dvec3 w = glm::dvec3(p) / glm::dvec3(scale);
-    return Vec3(glm::clamp(w, glm::dvec3(-3.4e38), glm::dvec3(3.4e38)));
-}
-
-// A piece's mesh from lists the split numbered itself (so its indices need no second check).
-// Without normals of the source to carry over, they are computed from the piece.
-std::shared_ptr<eng::Mesh> ParcaMeshi(std::vector<Vec3> noktalar, std::vector<Vec3> normaller,
-                                      const KesimTamponu::IndisListesi& yuzey,
-                                      const std::vector<int>& kapak,
-                                      std::vector<Vec3> kabukNoktalari) {
-    auto mesh = std::make_shared<eng::Mesh>();
-    const bool normalVar = !normaller.empty();
-    std::vector<std::vector<int>> altMeshler(2);
-    altMeshler[0].assign(yuzey.begin(), yuzey.end());
-    altMeshler[1] = kapak;
-    mesh->SetTrustedGeometry(std::move(noktalar), std::move(normaller), std::move(altMeshler));
-    if (!normalVar) mesh->RecalculateNormals();
-    mesh->SetHullPoints(std::move(kabukNoktalari));
-    return mesh;
-}
-
-// The pieces' hull points without a pass over their vertices: the source's hull points on each
-// side, and the rim of the section, which both pieces share, each in its piece's units. For a
-// convex mesh the farthest of these in each of the hull directions is the farthest of the
-// piece's own vertices (a piece's extreme that is not one of the source's lies on the cut), so
-// the hulls come out the same; for the negative piece of an unevenly scaled object the
-// directions are the source's, stretched by the scale.
-void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak,
-                    const KesimTamponu& t, std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
-    std::vector<Vec3> pozAday, negAday;
-    for (const Vec3& p : kaynak.hullPoints()) {
-        const Vec3 s = p * scale;
-        if (glm::dot(bicak.normal, s) + bicak.distance > 0.0f) {
-            pozAday.push_back(p);
-        } else {
-            negAday.push_back(s);
-        }
-    }
-    for (int i : t.kapakTamponu.cokgenKoseleri) {
-        const Vec3 p = t.araKapakKayit[static_cast<std::size_t>(i)].pos;
-        pozAday.push_back(OlcekGeri(p, scale));
-        negAday.push_back(p);
-    }
-    poz = eng::Mesh::SupportPoints(pozAday);
-    neg = eng::Mesh::SupportPoints(negAday);
-}
-
-Vec3 BirimYoksa(Vec3 v, Vec3 yedek) {
-    const float boy2 = glm::dot(v, v);
-    return boy2 > 0.0f && std::isfinite(boy2) ? v * (1.0f / std::sqrt(boy2)) : yedek;
-}
-
-// The pieces' normals carried from the source instead of computed again: a source vertex keeps
-// its normal, a cut point takes its edge's normals in the cut's proportion, a cap vertex the
-// cap's. `olcek` turns a source normal into the piece's units (1 for the positive piece, 1/scale
-// for the negative one in scaled units). Empty when the source has no normals to carry.
-std::vector<Vec3> ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, bool pozitif,
-                                  Vec3 olcek, Vec3 kapakNormali) {
-    const std::vector<Vec3>& kn = kaynak.normals();
-    const std::size_t V = t.taraf.size();
-    if (kn.size() != V) return {};
-    const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
-    const std::uint8_t taraf = pozitif ? KesimTamponu::kPozitif : KesimTamponu::kNegatif;
-    std::vector<Vec3> n(noktalar.size(), kapakNormali);
-    const bool olcekli = olcek != Vec3(1.0f);
-    for (std::size_t i = 0; i < V; ++i) {
-        const int yer = t.yeniIndis[i];
-        if (yer >= 0 && t.taraf[i] == taraf) {
-            n[static_cast<std::size_t>(yer)] = olcekli ? kn[i] * olcek : kn[i];
-        }
-    }
-    auto kenarda = [&](int hedef, int a, int b) {
-        if (hedef < 0) return;
-        const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
-        const Vec3 ab = t.olcekliNoktalar[static_cast<std::size_t>(b)] - pa;
-        const float boy2 = glm::dot(ab, ab);
-        const Vec3 p = noktalar[static_cast<std::size_t>(hedef)];
-        const float u = boy2 > 0.0f ? glm::clamp(glm::dot(p - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
-        const Vec3 karisim =
-            kn[static_cast<std::size_t>(a)] * (1.0f - u) + kn[static_cast<std::size_t>(b)] * u;
-        n[static_cast<std::size_t>(hedef)] = olcekli ? karisim * olcek : karisim;
-    };
-    for (const KesimTamponu::KesimNoktalari& k : t.kesimNoktalari) {
-        const bool kalabalik = k.ciftPozitif == pozitif;
-        kenarda(kalabalik ? k.kalabalik1 : k.tenha1, k.ap1, k.yalniz);
-        kenarda(kalabalik ? k.kalabalik2 : k.tenha2, k.ap2, k.yalniz);
-    }
-    const std::size_t yuzey = pozitif ? t.sagYuzeyNoktaSayisi : t.solYuzeyNoktaSayisi;
-    for (std::size_t i = 0; i < yuzey; ++i)
-        n[i] = BirimYoksa(n[i], eng::kUp);
-    return n;
 }
 
 // First-use marks come in words of this many corners, so the scan for them takes one branch per
@@ -571,7 +475,7 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
 namespace {
 
 // What Kes and KupKes share: the source's placement and, when the plane divides its mesh, the
-// two meshes (normals not yet computed) built from the buffer.
+// two meshes built from the buffer.
 struct Bolum {
     Vec3 scale{1.0f};
     Vec3 P{0.0f};
@@ -595,25 +499,8 @@ bool Bol(eng::SceneObject& obje, const eng::MeshFilter& filtre, const eng::Plane
         return false;
     }
 
-    std::vector<Vec3> pozNoktalar(tampon.sagTarafNoktalari.size());
-    for (std::size_t i = 0; i < pozNoktalar.size(); ++i) {
-        pozNoktalar[i] = OlcekGeri(tampon.sagTarafNoktalari[i], sonuc.scale);
-    }
-    std::vector<Vec3> pozKabuk, negKabuk;
-    ParcaKabuklari(*kaynak, sonuc.scale, yerel, tampon, pozKabuk, negKabuk);
-    // The negative piece is in scaled units, the positive one in the source's: normals go
-    // through the inverse scale to the first, and the cap's normal through the scale to the
-    // second.
-    const Vec3 n = yerel.normal;
-    std::vector<Vec3> pozNormal =
-        ParcaNormalleri(*kaynak, tampon, true, Vec3(1.0f), BirimYoksa(-n * sonuc.scale, eng::kUp));
-    std::vector<Vec3> negNormal =
-        ParcaNormalleri(*kaynak, tampon, false, 1.0f / sonuc.scale, BirimYoksa(n, eng::kUp));
-    sonuc.poz = ParcaMeshi(std::move(pozNoktalar), std::move(pozNormal), tampon.sagTarafUcgenleri,
-                           tampon.kapak.pozUcgenler, std::move(pozKabuk));
-    sonuc.neg = ParcaMeshi({tampon.solTarafNoktalari.begin(), tampon.solTarafNoktalari.end()},
-                           std::move(negNormal), tampon.solTarafUcgenleri, tampon.kapak.negUcgenler,
-                           std::move(negKabuk));
+    eng::Engine::Current().System<ParcaYapimi>().Yap(tampon, *kaynak, sonuc.scale, yerel, sonuc.poz,
+                                                     sonuc.neg);
     return true;
 }
 

@@ -1,12 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <random>
 #include <string>
 
 #include "SliceTestSupport.hpp"
+#include "content/enemy/EnemyPrefab.hpp"
+#include "enemies/Zirh.hpp"
 #include "platform/math/MathUtil.hpp"
+#include "platform/render/MeshWeld.hpp"
+#include "platform/scene/Prefab.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 
 namespace {
@@ -98,6 +103,75 @@ TEST_F(PieceData, HullPointsAndCarriedNormalsMatchWhatThePiecesOwnVerticesGive) 
             }
         }
         EXPECT_LE(worstNormal, shape.normalAngle) << shape.name;
+    }
+}
+
+// What the cut hands a piece instead of passes over it (the weld of corners at one place, the
+// box, unit normals) must be what those passes give: the weld exactly as hashing the piece's
+// positions finds it, the box exactly the one around its vertices. Planes through vertices and
+// along faces put cut points on corners; re-cuts start from what the first cut handed over.
+TEST_F(PieceData, TheWeldBoxAndNormalsACutHandsOverAreWhatThePiecesVerticesGive) {
+    std::vector<std::pair<std::string, std::shared_ptr<eng::Mesh>>> meshes;
+    auto enemy = eng::Instantiate(content::EnemyPrefab());
+    for (const auto& filter : enemy->GetComponentsInChildren<eng::MeshFilter>(true)) {
+        if (filter->gameObject()->name() == "Bicak") continue;
+        if (filter->gameObject()->GetComponent<game::Zirh>()) continue;
+        const auto& mesh = filter->sharedMesh();
+        const bool seen = std::any_of(meshes.begin(), meshes.end(),
+                                      [&](const auto& m) { return m.second == mesh; });
+        if (mesh && !seen) meshes.emplace_back(filter->gameObject()->name(), mesh);
+    }
+    eng::Destroy(enemy);
+    meshes.emplace_back("unit cube", slicetest::Cube());
+    meshes.emplace_back("flat-faced box", content::MeshShapes::Box(Vec3(1.0f, 2.0f, 0.5f)));
+    meshes.emplace_back("sphere", slicetest::Sphere(24, 12));
+    meshes.emplace_back("cylinder", slicetest::Cylinder(20));
+    meshes.emplace_back("capsule", content::MeshShapes::Capsule(0.2f, 1.0f));
+
+    std::mt19937 rng(5);
+    auto u = [&](float a, float b) { return std::uniform_real_distribution<float>(a, b)(rng); };
+    auto check = [](const eng::Mesh& m, const std::string& where) {
+        const eng::MeshWeld hashed = eng::MeshWeld::Of(m.vertices());
+        EXPECT_EQ(hashed.roots, m.weld().roots) << where;
+        EXPECT_EQ(hashed.shared, m.weld().shared) << where;
+        eng::Mesh scanned;
+        scanned.SetVertices(m.vertices());
+        EXPECT_EQ(scanned.bounds().center, m.bounds().center) << where;
+        EXPECT_EQ(scanned.bounds().extents, m.bounds().extents) << where;
+        EXPECT_TRUE(m.unitNormals()) << where;
+        for (const Vec3& n : m.normals())
+            ASSERT_NEAR(1.0f, glm::length(n), 1e-5f) << where;
+    };
+    for (const auto& [name, mesh] : meshes) {
+        for (int i = 0; i < 30; ++i) {
+            const Vec3 scale = i % 3 == 0   ? Vec3(1.0f)
+                               : i % 3 == 1 ? Vec3(u(0.3f, 3.0f))
+                                            : Vec3(u(0.3f, 3.0f), u(0.3f, 3.0f), u(0.3f, 3.0f));
+            auto o = slicetest::Cuttable(name, mesh, Vec3(u(-2, 2), 1, u(-2, 2)),
+                                         eng::math::Euler(u(0, 360), u(0, 360), u(0, 360)), scale);
+            eng::Ref<eng::SceneObject> current = o;
+            for (int cut = 0; cut < 3; ++cut) {
+                const eng::Mesh& source = *MeshOf(current);
+                Vec3 n = glm::normalize(Vec3(u(-1, 1), u(-1, 1), u(-1, 1)));
+                Vec3 local = source.bounds().center;
+                if (i % 4 == 1) {
+                    // Through a corner.
+                    local = source.vertices()[rng() % source.vertices().size()];
+                } else if (i % 4 == 2) {
+                    // Along the object's own axes through a corner: whole faces on the plane.
+                    local = source.vertices()[rng() % source.vertices().size()];
+                    n = current->transform()->rotation() * Vec3(0.0f, 1.0f, 0.0f);
+                }
+                const Vec3 through = current->transform()->TransformPoint(local);
+                auto piece = KesmeAlgoritmalari::Kes(current, eng::Plane(n, through));
+                if (piece->gameObject()->name() == "Object") break;  // the plane missed
+                const std::string where =
+                    name + " cut " + std::to_string(i) + "." + std::to_string(cut);
+                check(*MeshOf(current), where + " (+)");
+                check(*MeshOf(piece->gameObject()), where + " (-)");
+                current = i % 2 ? piece->gameObject() : current;
+            }
+        }
     }
 }
 

@@ -1,37 +1,10 @@
 #include "platform/render/GpuMeshData.hpp"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 
 namespace eng {
 namespace {
-
-struct PositionKey {
-    std::uint32_t x, y, z;
-    bool operator==(const PositionKey&) const = default;
-};
-
-// Mixes all bits into the low ones: the table is indexed by the low bits of the hash, and float
-// patterns differ mostly in their high ones.
-struct PositionHash {
-    std::size_t operator()(const PositionKey& k) const noexcept {
-        std::uint64_t h =
-            (std::uint64_t(k.x) << 32 | k.y) ^ (std::uint64_t(k.z) * 0x9E3779B97F4A7C15ull);
-        h ^= h >> 33;
-        h *= 0xFF51AFD7ED558CCDull;
-        h ^= h >> 33;
-        h *= 0xC4CEB9FE1A85EC53ull;
-        h ^= h >> 33;
-        return static_cast<std::size_t>(h);
-    }
-};
-
-PositionKey KeyOf(Vec3 p) {
-    // +0 and -0 must weld together.
-    auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v); };
-    return {bits(p.x), bits(p.y), bits(p.z)};
-}
 
 bool Finite(Vec3 v) {
     return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
@@ -55,80 +28,79 @@ void GpuMeshData::Build(const Mesh& mesh) {
     const bool hasNormals = mesh.normals().size() == n;
     const bool hasColors = mesh.colors().size() == n;
 
-    // Normals: the mesh's own, or area-weighted face sums when it has none.
-    std::vector<Vec3>& normals = normals_;
-    if (hasNormals) {
-        normals = mesh.normals();
+    if (mesh.finiteVertices()) {
+        positions_ = positions;
     } else {
-        normals.assign(n, Vec3(0.0f));
-        for (int s = 0; s < mesh.subMeshCount(); ++s) {
-            const auto& tri = mesh.GetTriangles(s);
-            for (std::size_t k = 0; k + 2 < tri.size(); k += 3) {
-                auto a = static_cast<std::size_t>(tri[k]);
-                auto b = static_cast<std::size_t>(tri[k + 1]);
-                auto c = static_cast<std::size_t>(tri[k + 2]);
-                Vec3 face = glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
-                if (!Finite(face)) continue;
-                normals[a] += face;
-                normals[b] += face;
-                normals[c] += face;
+        ownPositions_.resize(n);
+        for (std::size_t i = 0; i < n; ++i)
+            ownPositions_[i] = Finite(positions[i]) ? positions[i] : Vec3(0.0f);
+        positions_ = ownPositions_;
+    }
+
+    // Normals: the mesh's own (as they are when it vouches for their length), or area-weighted
+    // face sums when it has none.
+    if (hasNormals && mesh.unitNormals()) {
+        normals_ = mesh.normals();
+    } else {
+        if (hasNormals) {
+            ownNormals_ = mesh.normals();
+        } else {
+            ownNormals_.assign(n, Vec3(0.0f));
+            for (int s = 0; s < mesh.subMeshCount(); ++s) {
+                const auto& tri = mesh.GetTriangles(s);
+                for (std::size_t k = 0; k + 2 < tri.size(); k += 3) {
+                    auto a = static_cast<std::size_t>(tri[k]);
+                    auto b = static_cast<std::size_t>(tri[k + 1]);
+                    auto c = static_cast<std::size_t>(tri[k + 2]);
+                    Vec3 face =
+                        glm::cross(positions[b] - positions[a], positions[c] - positions[a]);
+                    if (!Finite(face)) continue;
+                    ownNormals_[a] += face;
+                    ownNormals_[b] += face;
+                    ownNormals_[c] += face;
+                }
             }
         }
+        for (Vec3& nrm : ownNormals_)
+            nrm = UnitOr(nrm, kUp);
+        normals_ = ownNormals_;
     }
-    for (Vec3& nrm : normals)
-        nrm = UnitOr(nrm, kUp);
 
-    // The outline pushes the hull out along normals averaged over corners at the same place, so
-    // hard edges (a cube's) do not open gaps in the silhouette.
-    // An open-addressing table over the exact positions (bit patterns), filled in vertex order,
-    // so every sum adds up in the same order as with any other map. Slots of earlier builds are
-    // told apart by their stamp instead of being cleared.
-    std::size_t capacity = std::max<std::size_t>(weld_.size(), 16);
-    while (capacity < 2 * n)
-        capacity *= 2;
-    if (capacity != weld_.size() || ++weldStamp_ == 0) {
-        weld_.assign(capacity, WeldEntry{});
-        weldStamp_ = 1;
+    // Only corners that share their place need the weld; each group's sum adds up in vertex
+    // order.
+    outline_.assign(normals_.begin(), normals_.end());
+    const MeshWeld& weld = mesh.weld();
+    if (sums_.size() < n) sums_.resize(n);
+    for (int i : weld.shared)
+        sums_[static_cast<std::size_t>(weld.roots[static_cast<std::size_t>(i)])] = Vec3(0.0f);
+    for (int i : weld.shared)
+        sums_[static_cast<std::size_t>(weld.roots[static_cast<std::size_t>(i)])] +=
+            normals_[static_cast<std::size_t>(i)];
+    for (int i : weld.shared) {
+        const auto k = static_cast<std::size_t>(i);
+        outline_[k] = UnitOr(sums_[static_cast<std::size_t>(weld.roots[k])], normals_[k]);
     }
-    weldSlot_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        const PositionKey key = KeyOf(positions[i]);
-        std::size_t slot = PositionHash{}(key) & (capacity - 1);
-        while (weld_[slot].stamp == weldStamp_ &&
-               !(weld_[slot].x == key.x && weld_[slot].y == key.y && weld_[slot].z == key.z)) {
-            slot = (slot + 1) & (capacity - 1);
+
+    if (hasColors) {
+        colors_.resize(n);
+        const std::vector<Color>& colors = mesh.colors();
+        for (std::size_t i = 0; i < n; ++i) {
+            const Color c = colors[i];
+            colors_[i] = {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
         }
-        WeldEntry& e = weld_[slot];
-        if (e.stamp != weldStamp_) e = {key.x, key.y, key.z, weldStamp_, Vec3(0.0f)};
-        e.sum += normals[i];
-        weldSlot_[i] = static_cast<std::uint32_t>(slot);
+    } else {
+        colors_.assign(n, Rgba{255, 255, 255, 255});
     }
 
-    vertices_.resize(n);
-    for (std::size_t i = 0; i < n; ++i) {
-        GpuVertex& v = vertices_[i];
-        Vec3 p = Finite(positions[i]) ? positions[i] : Vec3(0.0f);
-        Vec3 o = UnitOr(weld_[weldSlot_[i]].sum, normals[i]);
-        v.position[0] = p.x, v.position[1] = p.y, v.position[2] = p.z;
-        v.normal[0] = normals[i].x, v.normal[1] = normals[i].y, v.normal[2] = normals[i].z;
-        v.outlineNormal[0] = o.x, v.outlineNormal[1] = o.y, v.outlineNormal[2] = o.z;
-        if (hasColors) {
-            const Color c = mesh.colors()[i];
-            v.color[0] = ToByte(c.x), v.color[1] = ToByte(c.y), v.color[2] = ToByte(c.z),
-            v.color[3] = ToByte(c.w);
-        } else {
-            v.color[0] = v.color[1] = v.color[2] = v.color[3] = 255;  // white
-        }
-    }
-
-    indices_.clear();
+    // The indices go to the GPU from the mesh itself, sub-mesh after sub-mesh: every index is a
+    // valid vertex index, so the same bits as unsigned.
     subMeshes_.clear();
+    indexCount_ = 0;
     for (int s = 0; s < mesh.subMeshCount(); ++s) {
-        const auto& tri = mesh.GetTriangles(s);
+        const std::size_t count = mesh.GetTriangles(s).size();
         subMeshes_.push_back(
-            {static_cast<std::uint32_t>(indices_.size()), static_cast<std::uint32_t>(tri.size())});
-        for (int index : tri)
-            indices_.push_back(static_cast<std::uint32_t>(index));
+            {static_cast<std::uint32_t>(indexCount_), static_cast<std::uint32_t>(count)});
+        indexCount_ += count;
     }
 }
 

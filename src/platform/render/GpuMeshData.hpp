@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "platform/math/Types.hpp"
@@ -8,44 +10,42 @@
 
 namespace eng {
 
-// One vertex as the shaders read it.
-struct GpuVertex {
-    float position[3];
-    float normal[3];
-    float outlineNormal[3];  // normals averaged over corners at the same place
-    std::uint8_t color[4];
-};
-
-// A mesh as it goes to the GPU, built on the CPU: interleaved vertices and one index list with
-// a range per sub-mesh. Build() reuses the buffers of the previous mesh.
+// A mesh as it goes to the GPU, prepared on the CPU: one block per attribute (positions, normals,
+// outline normals, colours) and the sub-meshes' index ranges in one index list. What the mesh
+// already holds in the form the GPU reads (finite positions, unit normals, indices) is not
+// copied: the blocks then point into the mesh, and stay valid while it is unchanged and until the
+// next Build(). Build() reuses the buffers of the previous mesh.
 class GpuMeshData {
 public:
     struct Range {
         std::uint32_t first = 0;  // index offset
         std::uint32_t count = 0;
     };
+    using Rgba = std::array<std::uint8_t, 4>;
 
     void Build(const Mesh& mesh);
 
-    const std::vector<GpuVertex>& vertices() const { return vertices_; }
-    const std::vector<std::uint32_t>& indices() const { return indices_; }
+    std::size_t vertexCount() const { return positions_.size(); }
+    std::span<const Vec3> positions() const { return positions_; }  // non-finite ones at 0
+    std::span<const Vec3> normals() const { return normals_; }      // unit length
+    // Normals averaged over the corners at the same place, so hard edges (a cube's) do not open
+    // gaps in the outline; a corner that shares its place with none keeps its own normal.
+    std::span<const Vec3> outlineNormals() const { return outline_; }
+    std::span<const Rgba> colors() const { return colors_; }  // white without the mesh's own
+    // Per sub-mesh, its range in the sub-meshes' indices laid one after another.
     const std::vector<Range>& subMeshes() const { return subMeshes_; }
+    std::size_t indexCount() const { return indexCount_; }
 
 private:
-    std::vector<GpuVertex> vertices_;
-    std::vector<std::uint32_t> indices_;
+    std::span<const Vec3> positions_;
+    std::span<const Vec3> normals_;
+    std::vector<Vec3> ownPositions_;  // when the mesh's own will not do
+    std::vector<Vec3> ownNormals_;
+    std::vector<Vec3> outline_;
+    std::vector<Rgba> colors_;
     std::vector<Range> subMeshes_;
-    std::vector<Vec3> normals_;
-    // Welding corners at the same place for the outline normals.
-    // Key and sum side by side: one cache line per look-up.
-    struct WeldEntry {
-        std::uint32_t x = 0, y = 0, z = 0;
-        std::uint32_t stamp = 0;  // the build that filled it
-        Vec3 sum{0.0f};
-    };
-    std::vector<WeldEntry> weld_;
-    std::uint32_t weldStamp_ = 0;
-    std::vector<std::uint32_t> weldSlot_;
+    std::size_t indexCount_ = 0;
+    std::vector<Vec3> sums_;  // per weld root, the normals at its place added up
 };
 
 }  // namespace eng

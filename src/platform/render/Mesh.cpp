@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <iterator>
 #include <limits>
 #include <stdexcept>
@@ -61,17 +62,26 @@ void Mesh::SetVertices(std::vector<Vec3> vertices) {
         normals_.clear();
         colors_.clear();
         uv_.clear();
+        unitNormals_ = -1;
     }
     vertices_ = std::move(vertices);
-    hullPoints_.clear();
-    hullPointsKnown_ = false;
+    VerticesChanged();
     RecalculateBounds();
     Changed();
+}
+
+void Mesh::VerticesChanged() {
+    finiteVertices_ = -1;
+    hullPoints_.clear();
+    hullPointsKnown_ = false;
+    weld_ = MeshWeld{};
+    weldKnown_ = false;
 }
 
 void Mesh::SetNormals(std::vector<Vec3> normals) {
     CheckAttributeSize(normals, vertices_.size(), "normals");
     normals_ = std::move(normals);
+    unitNormals_ = -1;
     Changed();
 }
 
@@ -127,25 +137,29 @@ void Mesh::SetTriangles(std::vector<int> indices, int subMesh) {
     Changed();
 }
 
-void Mesh::SetTrustedGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals,
-                              std::vector<std::vector<int>> subMeshes) {
+void Mesh::SetTrustedGeometry(TrustedGeometry g) {
 #ifndef NDEBUG
-    for (const auto& s : subMeshes) {
-        if (s.size() % 3 != 0) throw std::invalid_argument("Mesh: trusted sub-mesh not whole");
-        for (int i : s) {
-            if (i < 0 || i >= static_cast<int>(vertices.size())) {
+    for (const auto& sub : g.subMeshes) {
+        if (sub.size() % 3 != 0) throw std::invalid_argument("Mesh: trusted sub-mesh not whole");
+        for (int i : sub) {
+            if (i < 0 || i >= static_cast<int>(g.vertices.size())) {
                 throw std::invalid_argument("Mesh: trusted index out of range");
             }
         }
     }
-    CheckAttributeSize(normals, vertices.size(), "normals");
+    CheckAttributeSize(g.normals, g.vertices.size(), "normals");
+    if (!g.weld.roots.empty() && g.weld.roots.size() != g.vertices.size()) {
+        throw std::invalid_argument("Mesh: trusted weld does not match the vertices");
+    }
 #endif
-    if (subMeshes.empty()) subMeshes.resize(1);
-    vertices_ = std::move(vertices);
-    normals_ = std::move(normals);
+    if (g.subMeshes.empty()) g.subMeshes.resize(1);
+    vertices_ = std::move(g.vertices);
+    const bool unit = g.unitNormals && g.normals.size() == vertices_.size();
+    normals_ = std::move(g.normals);
+    unitNormals_ = unit ? 1 : -1;
     colors_.clear();
     uv_.clear();
-    subMeshes_ = std::move(subMeshes);
+    subMeshes_ = std::move(g.subMeshes);
     // Not scanned: as high as any index may be, which is all SetVertices needs to refuse a
     // shorter list.
     const int highest = static_cast<int>(vertices_.size()) - 1;
@@ -153,9 +167,21 @@ void Mesh::SetTrustedGeometry(std::vector<Vec3> vertices, std::vector<Vec3> norm
     for (std::size_t i = 0; i < subMeshes_.size(); ++i) {
         if (!subMeshes_[i].empty()) maxIndex_[i] = highest;
     }
-    hullPoints_.clear();
-    hullPointsKnown_ = false;
-    RecalculateBounds();
+    VerticesChanged();
+    if (g.finiteVertices) finiteVertices_ = 1;
+    if (!vertices_.empty()) {
+        SetBounds(g.min, g.max);
+    } else {
+        bounds_ = Bounds{};
+    }
+    if (!g.hullPoints.empty() || vertices_.empty()) {
+        hullPoints_ = std::move(g.hullPoints);
+        hullPointsKnown_ = true;
+    }
+    if (g.weld.roots.size() == vertices_.size()) {
+        weld_ = std::move(g.weld);
+        weldKnown_ = true;
+    }
     Changed();
 }
 
@@ -226,7 +252,20 @@ void Mesh::RecalculateNormals() {
         }
     }
     normals_ = std::move(sum);
+    unitNormals_ = 1;
     Changed();
+}
+
+bool Mesh::unitNormals() const {
+    if (unitNormals_ < 0) {
+        bool unit = normals_.size() == vertices_.size();
+        for (const Vec3& n : normals_) {
+            const float len2 = glm::dot(n, n);
+            unit = unit && std::abs(len2 - 1.0f) <= 1e-5f;  // false for NaN too
+        }
+        unitNormals_ = unit ? 1 : 0;
+    }
+    return unitNormals_ == 1;
 }
 
 void Mesh::RecalculateBounds() {
@@ -243,6 +282,11 @@ void Mesh::RecalculateBounds() {
             hi = glm::max(hi, v);
         }
     }
+    SetBounds(lo, hi);
+    Changed();
+}
+
+void Mesh::SetBounds(Vec3 lo, Vec3 hi) {
     bounds_ = Bounds::FromMinMax(lo, hi);
     // Extents of finite points can still overflow when they span more than the float range.
     if (!Finite(bounds_.center) || !Finite(bounds_.extents)) {
@@ -250,7 +294,6 @@ void Mesh::RecalculateBounds() {
         bounds_.center = Vec3((dl + dh) * 0.5);
         bounds_.extents = Vec3(glm::min((dh - dl) * 0.5, glm::dvec3(3.4e38)));
     }
-    Changed();
 }
 
 void Mesh::Clear() {
@@ -261,8 +304,8 @@ void Mesh::Clear() {
     subMeshes_.assign(1, {});
     maxIndex_.assign(1, -1);
     bounds_ = Bounds{};
-    hullPoints_.clear();
-    hullPointsKnown_ = false;
+    unitNormals_ = -1;
+    VerticesChanged();
     Changed();
 }
 
@@ -305,29 +348,92 @@ const std::vector<Vec3>& Mesh::HullDirections() {
     return directions;
 }
 
-std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
-    const std::vector<Vec3>& directions = HullDirections();
-    constexpr std::size_t kCount = 48;
-    std::size_t best[kCount];
-    float bestDot[kCount];
-    std::fill(std::begin(best), std::end(best), points.size());
-    std::fill(std::begin(bestDot), std::end(bestDot), -std::numeric_limits<float>::infinity());
+namespace {
+
+using V4 = float __attribute__((vector_size(16)));
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+// The hull directions by component, four directions a vector, so the scan below runs over all of
+// them at once.
+struct DirectionColumns {
+    static constexpr std::size_t kVectors = 12;
+    V4 x[kVectors], y[kVectors], z[kVectors];
+};
+
+const DirectionColumns& Columns() {
+    static const DirectionColumns columns = [] {
+        DirectionColumns c{};
+        const std::vector<Vec3>& d = Mesh::HullDirections();
+        for (std::size_t k = 0; k < 4 * DirectionColumns::kVectors; ++k) {
+            c.x[k / 4][k % 4] = d[k].x;
+            c.y[k / 4][k % 4] = d[k].y;
+            c.z[k / 4][k % 4] = d[k].z;
+        }
+        return c;
+    }();
+    return columns;
+}
+
+}  // namespace
+
+namespace {
+
+// Per hull direction, the index of the first finite point farthest out that way (-1 if none).
+void ScanSupports(const std::vector<Vec3>& points, std::int32_t (&out)[48]) {
+    constexpr std::size_t kVectors = DirectionColumns::kVectors;
+    const DirectionColumns& dir = Columns();
+    constexpr float kLow = -std::numeric_limits<float>::infinity();
+    V4 bestDot[kVectors];
+    I4 best[kVectors];
+    for (std::size_t k = 0; k < kVectors; ++k) {
+        bestDot[k] = V4{kLow, kLow, kLow, kLow};
+        best[k] = I4{-1, -1, -1, -1};
+    }
     for (std::size_t i = 0; i < points.size(); ++i) {
         const Vec3 p = points[i];
         if (!Finite(p)) continue;
-        for (std::size_t k = 0; k < kCount; ++k) {
-            const float d = glm::dot(directions[k], p);
-            if (d > bestDot[k]) bestDot[k] = d, best[k] = i;
+        const auto index = static_cast<std::int32_t>(i);
+        const I4 indices{index, index, index, index};
+        const V4 px{p.x, p.x, p.x, p.x}, py{p.y, p.y, p.y, p.y}, pz{p.z, p.z, p.z, p.z};
+        for (std::size_t k = 0; k < kVectors; ++k) {
+            // The same sum, in the same order, as glm::dot(direction, p).
+            const V4 d = dir.x[k] * px + dir.y[k] * py + dir.z[k] * pz;
+            const I4 better = d > bestDot[k];
+            bestDot[k] = better ? d : bestDot[k];
+            best[k] = better ? indices : best[k];
         }
     }
+    for (std::size_t k = 0; k < 4 * kVectors; ++k)
+        out[k] = best[k / 4][k % 4];
+}
+
+}  // namespace
+
+std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
+    std::int32_t best[48];
+    ScanSupports(points, best);
     std::vector<Vec3> out;
-    std::vector<std::size_t> taken;
-    for (std::size_t k = 0; k < kCount; ++k) {
-        if (best[k] == points.size()) continue;
-        if (std::find(taken.begin(), taken.end(), best[k]) != taken.end()) continue;
-        taken.push_back(best[k]);
-        out.push_back(points[best[k]]);
+    out.reserve(48);
+    std::int32_t taken[48];
+    std::size_t takenCount = 0;
+    for (const std::int32_t b : best) {
+        if (b < 0) continue;
+        if (std::find(taken, taken + takenCount, b) != taken + takenCount) continue;
+        taken[takenCount++] = b;
+        out.push_back(points[static_cast<std::size_t>(b)]);
     }
+    return out;
+}
+
+std::vector<int> Mesh::SupportIndices(const std::vector<Vec3>& points) {
+    std::int32_t best[48];
+    ScanSupports(points, best);
+    std::vector<int> out;
+    for (const std::int32_t b : best) {
+        if (b >= 0) out.push_back(b);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -337,6 +443,35 @@ const std::vector<Vec3>& Mesh::hullPoints() const {
         hullPointsKnown_ = true;
     }
     return hullPoints_;
+}
+
+bool Mesh::finiteVertices() const {
+    if (finiteVertices_ < 0) {
+        // x * 0 is 0 exactly for finite x, NaN otherwise; the sums stay 0 only while all are.
+        const float* f = vertices_.empty() ? nullptr : &vertices_.data()->x;
+        const std::size_t count = 3 * vertices_.size();
+        float sum[8] = {};
+        std::size_t i = 0;
+        for (; i + 8 <= count; i += 8) {
+            for (std::size_t k = 0; k < 8; ++k)
+                sum[k] += f[i + k] * 0.0f;
+        }
+        for (; i < count; ++i)
+            sum[0] += f[i] * 0.0f;
+        float all = 0.0f;
+        for (float s : sum)
+            all += s;
+        finiteVertices_ = all == 0.0f ? 1 : 0;
+    }
+    return finiteVertices_ == 1;
+}
+
+const MeshWeld& Mesh::weld() const {
+    if (!weldKnown_) {
+        weld_ = MeshWeld::Of(vertices_);
+        weldKnown_ = true;
+    }
+    return weld_;
 }
 
 void Mesh::SetHullPoints(std::vector<Vec3> points) {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/math/Types.hpp"
+#include "platform/render/MeshWeld.hpp"
 
 namespace eng {
 
@@ -59,11 +60,20 @@ public:
     // Index triples into the vertex list. Throws std::out_of_range for a missing sub-mesh and
     // std::invalid_argument for a length that is not a multiple of 3 or an index out of range.
     void SetTriangles(std::vector<int> indices, int subMesh = 0);
-    // Everything at once, from code that numbered the vertices itself (a cut's pieces): whole
-    // triangles, every index below the vertex count, normals empty or one per vertex. Only
-    // debug builds check it. Bounds are recomputed; colours and uvs dropped.
-    void SetTrustedGeometry(std::vector<Vec3> vertices, std::vector<Vec3> normals,
-                            std::vector<std::vector<int>> subMeshes);
+    // Everything at once, from code that numbered the vertices itself and knows what the mesh
+    // would otherwise find out by passes over it (a cut's pieces).
+    struct TrustedGeometry {
+        std::vector<Vec3> vertices;
+        bool finiteVertices = false;              // every coordinate is finite
+        std::vector<Vec3> normals;                // empty or one per vertex
+        bool unitNormals = false;                 // every normal is of unit length
+        std::vector<std::vector<int>> subMeshes;  // whole triangles, every index below the count
+        Vec3 min{0.0f}, max{0.0f};                // the box around the finite vertices
+        std::vector<Vec3> hullPoints;             // as hullPoints() would find them, or empty
+        MeshWeld weld;                            // as weld() would find it, or empty
+    };
+    // Only debug builds check it. Colours and uvs are dropped.
+    void SetTrustedGeometry(TrustedGeometry geometry);
     // Every sub-mesh's indices, one after another in sub-mesh order.
     std::vector<int> triangles() const;
     int indexCount() const;  // over all sub-meshes
@@ -71,6 +81,11 @@ public:
     // Per vertex: the sum of the normals of the triangles using it, each weighted by its area,
     // normalised. A vertex used by no triangle of finite, non-zero area gets (0, 1, 0).
     void RecalculateNormals();
+    // True when there is a normal per vertex and each is of unit length within rounding, so a
+    // consumer need not normalise them again. Checked on first use.
+    bool unitNormals() const;
+    // True when every coordinate of every vertex is finite. Checked on first use.
+    bool finiteVertices() const;
     // Box around the finite vertices (a zero box at the origin when there is none).
     void RecalculateBounds();
     const Bounds& bounds() const { return bounds_; }
@@ -85,14 +100,23 @@ public:
     // vertices).
     const std::vector<Vec3>& hullPoints() const;
     void SetHullPoints(std::vector<Vec3> points);
-    // The points farthest out in those 48 directions, each once.
+    // The points farthest out in those 48 directions, each once (of equally far ones the first).
     static std::vector<Vec3> SupportPoints(const std::vector<Vec3>& points);
+    // Their positions in the list, ascending: SupportPoints of a list made of these points in
+    // this order, plus others before them, is SupportPoints of the same list with all points.
+    static std::vector<int> SupportIndices(const std::vector<Vec3>& points);
     static const std::vector<Vec3>& HullDirections();
+
+    // Which vertices share their place with others; found on first use, unless set. Changing
+    // the vertices drops it.
+    const MeshWeld& weld() const;
 
     std::uint64_t version() const { return version_; }
 
 private:
     void Changed() { ++version_; }
+    void VerticesChanged();
+    void SetBounds(Vec3 lo, Vec3 hi);
 
     std::string name_;
     std::vector<Vec3> vertices_;
@@ -105,6 +129,10 @@ private:
     std::uint64_t version_ = 1;
     mutable std::vector<Vec3> hullPoints_;  // a cache, or what was set
     mutable bool hullPointsKnown_ = false;
+    mutable MeshWeld weld_;  // a cache, or what was set
+    mutable bool weldKnown_ = false;
+    mutable signed char unitNormals_ = -1;  // -1 not checked yet
+    mutable signed char finiteVertices_ = -1;
 };
 
 }  // namespace eng

@@ -6,6 +6,7 @@
 #include <limits>
 #include <map>
 #include <memory>
+#include <span>
 #include <tuple>
 #include <vector>
 
@@ -18,20 +19,24 @@ namespace {
 using eng::Vec3;
 
 // The outline normals as a plain ordered map computes them: the normals of all corners at the
-// same place (bit for bit, -0 = +0) summed in vertex order, then made unit.
+// same place (bit for bit, -0 = +0) summed in vertex order, then made unit; a corner alone at its
+// place keeps its normal.
 std::vector<Vec3> ReferenceOutline(const eng::Mesh& m, const std::vector<Vec3>& normals) {
     auto key = [](Vec3 p) {
         auto b = [](float v) { return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v); };
         return std::make_tuple(b(p.x), b(p.y), b(p.z));
     };
-    std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, Vec3> sums;
-    for (std::size_t i = 0; i < m.vertices().size(); ++i)
-        sums[key(m.vertices()[i])] += normals[i];
+    std::map<std::tuple<std::uint32_t, std::uint32_t, std::uint32_t>, std::pair<Vec3, int>> sums;
+    for (std::size_t i = 0; i < m.vertices().size(); ++i) {
+        auto& [sum, count] = sums[key(m.vertices()[i])];
+        sum += normals[i];
+        ++count;
+    }
     std::vector<Vec3> out;
     for (std::size_t i = 0; i < m.vertices().size(); ++i) {
-        const Vec3 s = sums[key(m.vertices()[i])];
+        const auto& [s, count] = sums[key(m.vertices()[i])];
         const float len = glm::length(s);
-        out.push_back(len > 1e-12f && std::isfinite(len) ? s / len : normals[i]);
+        out.push_back(count > 1 && len > 1e-12f && std::isfinite(len) ? s / len : normals[i]);
     }
     return out;
 }
@@ -45,33 +50,57 @@ std::shared_ptr<eng::Mesh> Odd() {
     return m;
 }
 
+std::vector<Vec3> Copy(std::span<const Vec3> s) {
+    return {s.begin(), s.end()};
+}
+
 TEST(GpuMeshData, OutlineNormalsWeldExactlyAsAnOrderedMapWould) {
+    auto scaledNormals = content::MeshShapes::Capsule(0.1f, 0.5f);
+    std::vector<Vec3> longer = scaledNormals->normals();
+    for (Vec3& n : longer)
+        n *= 3.0f;
+    scaledNormals->SetNormals(longer);  // not unit: made unit on the way
     const std::vector<std::shared_ptr<eng::Mesh>> meshes = {
         content::MeshShapes::Ellipsoid(Vec3(1.0f), Vec3(0.0f), 64, 32),  // larger first
         content::MeshShapes::Box(Vec3(1, 2, 3)),                         // corners on 3 faces
         Odd(),
-        content::MeshShapes::Capsule(0.1f, 0.5f),
-        content::MeshShapes::Box(Vec3(1, 2, 3)),  // the same again into a reused table
+        scaledNormals,
+        content::MeshShapes::Box(Vec3(1, 2, 3)),  // the same again into reused lists
     };
     eng::GpuMeshData data;  // one for all, as the renderer keeps one
     for (const auto& m : meshes) {
         data.Build(*m);
-        ASSERT_EQ(m->vertices().size(), data.vertices().size());
-        std::vector<Vec3> normals;
-        for (const eng::GpuVertex& v : data.vertices())
-            normals.emplace_back(v.normal[0], v.normal[1], v.normal[2]);
+        const std::size_t n = m->vertices().size();
+        ASSERT_EQ(n, data.vertexCount());
+        ASSERT_EQ(n, data.normals().size());
+        ASSERT_EQ(n, data.outlineNormals().size());
+        ASSERT_EQ(n, data.colors().size());
+        const std::vector<Vec3> normals = Copy(data.normals());
+        for (const Vec3& v : normals)
+            EXPECT_NEAR(1.0f, glm::length(v), 1e-5f);
         const std::vector<Vec3> expected = ReferenceOutline(*m, normals);
-        for (std::size_t i = 0; i < expected.size(); ++i) {
-            const float* o = data.vertices()[i].outlineNormal;
-            EXPECT_EQ(0, std::memcmp(o, &expected[i].x, sizeof(float) * 3)) << "vertex " << i;
+        const std::vector<Vec3> outline = Copy(data.outlineNormals());
+        for (std::size_t i = 0; i < n; ++i) {
+            EXPECT_EQ(0, std::memcmp(&outline[i], &expected[i], sizeof(Vec3))) << "vertex " << i;
+            const Vec3 p = m->vertices()[i];
+            const bool finite = std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z);
+            EXPECT_EQ(finite ? p : Vec3(0.0f), data.positions()[i]) << "vertex " << i;
+            EXPECT_EQ(255, data.colors()[i][0]);  // white: none of them has colours
         }
-        EXPECT_EQ(static_cast<std::size_t>(m->indexCount()), data.indices().size());
-        EXPECT_EQ(static_cast<std::size_t>(m->subMeshCount()), data.subMeshes().size());
+        std::size_t at = 0;
+        ASSERT_EQ(static_cast<std::size_t>(m->subMeshCount()), data.subMeshes().size());
+        for (int s = 0; s < m->subMeshCount(); ++s) {
+            EXPECT_EQ(at, data.subMeshes()[static_cast<std::size_t>(s)].first);
+            at += m->GetTriangles(s).size();
+        }
+        EXPECT_EQ(at, data.indexCount());
     }
     // The box's corner is shared by three faces: its outline normal leans out of all three.
     data.Build(*meshes[1]);
-    const float* o = data.vertices()[0].outlineNormal;
-    EXPECT_NEAR(1.0f / std::sqrt(3.0f), std::abs(o[0]), 1e-5f);
+    EXPECT_NEAR(1.0f / std::sqrt(3.0f), std::abs(data.outlineNormals()[0].x), 1e-5f);
+    // The capsule's normals were three long: unit after the build.
+    data.Build(*meshes[3]);
+    EXPECT_NEAR(1.0f, glm::length(data.normals()[5]), 1e-6f);
 }
 
 }  // namespace

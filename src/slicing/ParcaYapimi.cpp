@@ -1,0 +1,393 @@
+#include "slicing/ParcaYapimi.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <numeric>
+
+#include "platform/render/Mesh.hpp"
+#include "slicing/KesimTamponu.hpp"
+#include "slicing/KesmeAlgoritmalari.hpp"
+
+namespace game {
+
+using eng::Vec3;
+
+namespace {
+
+bool Sonlu(Vec3 v) {
+    return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
+
+// Divided back by the scale; clamped into the float range in the rare case rounding leaves it.
+Vec3 OlcekGeri(Vec3 p, Vec3 scale) {
+    const Vec3 v = KesmeAlgoritmalari::ScaleDownFirst(p, scale);
+    if (Sonlu(v)) return v;
+    const glm::dvec3 w = glm::dvec3(p) / glm::dvec3(scale);
+    return Vec3(glm::clamp(w, glm::dvec3(-3.4e38), glm::dvec3(3.4e38)));
+}
+
+Vec3 BirimYoksa(Vec3 v, Vec3 yedek) {
+    const float boy2 = glm::dot(v, v);
+    return boy2 > 0.0f && std::isfinite(boy2) ? v * (1.0f / std::sqrt(boy2)) : yedek;
+}
+
+using V4 = float __attribute__((vector_size(16)));
+
+V4 Yukle(const float* p) {
+    V4 v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void Yaz(float* p, V4 v) {
+    std::memcpy(p, &v, sizeof v);
+}
+
+V4 Kucuk(V4 a, V4 b) {
+    return a < b ? a : b;
+}
+
+V4 Buyuk(V4 a, V4 b) {
+    return a > b ? a : b;
+}
+
+// A side's positions into `cikis` and the box around them in one pass: divided back by the
+// scale (`Bol`, the positive piece of a scaled object; the same division as OlcekGeri's) or
+// copied. Four corners (twelve floats, three vectors) at a time; a value that leaves the float
+// range sends the whole list through OlcekGeri instead.
+// True when every value is finite.
+template <bool Bol, class Liste>
+bool Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo, Vec3& hi) {
+    const std::size_t n = giris.size();
+    // Copied as it is first (a plain block copy: a resize would write every element twice),
+    // then divided and boxed in place.
+    cikis.assign(giris.begin(), giris.end());
+    lo = hi = Vec3(0.0f);
+    if (n == 0) return true;
+    float* b = &cikis.data()->x;
+    const float* a = b;
+    constexpr float kSonsuz = std::numeric_limits<float>::infinity();
+    // Lane q of vector r holds component (4 r + q) mod 3.
+    const V4 s[3] = {V4{scale.x, scale.y, scale.z, scale.x}, V4{scale.y, scale.z, scale.x, scale.y},
+                     V4{scale.z, scale.x, scale.y, scale.z}};
+    V4 alt[3], ust[3], iz[3];
+    for (int r = 0; r < 3; ++r) {
+        alt[r] = V4{kSonsuz, kSonsuz, kSonsuz, kSonsuz};
+        ust[r] = -alt[r];
+        iz[r] = V4{0.0f, 0.0f, 0.0f, 0.0f};
+    }
+    const std::size_t m = 3 * n;
+    std::size_t j = 0;
+    for (; j + 12 <= m; j += 12) {
+        for (int r = 0; r < 3; ++r) {
+            V4 v = Yukle(a + j + 4 * r);
+            if constexpr (Bol) {
+                v = v / s[r];
+                Yaz(b + j + 4 * r, v);
+            }
+            alt[r] = Kucuk(v, alt[r]);
+            ust[r] = Buyuk(v, ust[r]);
+            iz[r] += v * 0.0f;  // stays 0 while every value is finite
+        }
+    }
+    bool sonlu = true;
+    lo = Vec3(kSonsuz);
+    hi = -lo;
+    for (int r = 0; r < 3; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            const int c = (4 * r + q) % 3;
+            sonlu = sonlu && iz[r][q] == 0.0f;
+            lo[c] = std::min(lo[c], alt[r][q]);
+            hi[c] = std::max(hi[c], ust[r][q]);
+        }
+    }
+    for (; j < m; ++j) {
+        const int c = static_cast<int>(j % 3);
+        const float v = Bol ? a[j] / scale[c] : a[j];
+        b[j] = v;
+        sonlu = sonlu && std::isfinite(v);
+        lo[c] = std::min(lo[c], v);
+        hi[c] = std::max(hi[c], v);
+    }
+    if (sonlu) return true;
+    lo = hi = Vec3(0.0f);
+    bool herhangi = false;
+    bool hepsi = true;
+    for (std::size_t i = 0; i < n; ++i) {
+        const Vec3 v = Bol ? OlcekGeri(giris[i], scale) : giris[i];
+        cikis[i] = v;
+        hepsi = hepsi && Sonlu(v);
+        if (!Sonlu(v)) continue;  // the split's points are finite; the box skips any that is not
+        lo = herhangi ? glm::min(lo, v) : v;
+        hi = herhangi ? glm::max(hi, v) : v;
+        herhangi = true;
+    }
+    return hepsi;
+}
+
+// The pieces' hull points without a pass over their vertices: the source's hull points on each
+// side, and the rim of the section, which both pieces share, each in its piece's units. For a
+// convex mesh the farthest of these in each of the hull directions is the farthest of the
+// piece's own vertices (a piece's extreme that is not one of the source's lies on the cut), so
+// the hulls come out the same; for the negative piece of an unevenly scaled object the
+// directions are the source's, stretched by the scale.
+void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak,
+                    const KesimTamponu& t, std::vector<Vec3>& pozAday, std::vector<Vec3>& negAday,
+                    std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+    pozAday.clear();
+    negAday.clear();
+    for (const Vec3& p : kaynak.hullPoints()) {
+        const Vec3 s = p * scale;
+        if (glm::dot(bicak.normal, s) + bicak.distance > 0.0f) {
+            pozAday.push_back(p);
+        } else {
+            negAday.push_back(s);
+        }
+    }
+    const std::size_t pozKaynak = pozAday.size();
+    for (int i : t.kapakTamponu.cokgenKoseleri) {
+        const Vec3 p = t.araKapakKayit[static_cast<std::size_t>(i)].pos;
+        pozAday.push_back(OlcekGeri(p, scale));
+    }
+    if (scale == Vec3(1.0f)) {
+        // Both pieces share the rim in the same units: only its own supports can be either
+        // piece's, so the rim is scanned once.
+        std::vector<Vec3> kenar(pozAday.begin() + static_cast<std::ptrdiff_t>(pozKaynak),
+                                pozAday.end());
+        pozAday.resize(pozKaynak);
+        for (int i : eng::Mesh::SupportIndices(kenar)) {
+            pozAday.push_back(kenar[static_cast<std::size_t>(i)]);
+            negAday.push_back(kenar[static_cast<std::size_t>(i)]);
+        }
+    } else {
+        for (int i : t.kapakTamponu.cokgenKoseleri)
+            negAday.push_back(t.araKapakKayit[static_cast<std::size_t>(i)].pos);
+    }
+    poz = eng::Mesh::SupportPoints(pozAday);
+    neg = eng::Mesh::SupportPoints(negAday);
+}
+
+// The pieces' normals carried from the source instead of computed again: a source vertex keeps
+// its normal, a cut point takes its edge's normals in the cut's proportion, a cap vertex the
+// cap's. The positive piece is in the source's units; `negOlcek` turns a source normal into the
+// negative piece's (1/scale). Empty when the source has no normals to carry; all of unit length
+// otherwise.
+void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlcek, Vec3 pozKapak,
+                     Vec3 negKapak, std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+    const std::vector<Vec3>& kn = kaynak.normals();
+    const std::size_t V = t.taraf.size();
+    if (kn.size() != V) return;
+    // One slot more than the piece has, for the pass below.
+    poz.reserve(t.sagTarafNoktalari.size() + 1);
+    neg.reserve(t.solTarafNoktalari.size() + 1);
+    poz.resize(t.sagTarafNoktalari.size());
+    neg.resize(t.solTarafNoktalari.size());
+    std::fill(poz.begin() + static_cast<std::ptrdiff_t>(t.sagYuzeyNoktaSayisi), poz.end(),
+              pozKapak);
+    std::fill(neg.begin() + static_cast<std::ptrdiff_t>(t.solYuzeyNoktaSayisi), neg.end(),
+              negKapak);
+    const bool olcekli = negOlcek != Vec3(1.0f);
+    // Both sides in one pass over the source's vertices, without a branch: a corner a side does
+    // not have goes to one slot past its end.
+    const std::size_t pozSayi = poz.size(), negSayi = neg.size();
+    poz.emplace_back();
+    neg.emplace_back();
+    const int* yer = t.yeniIndis.data();
+    const std::uint8_t* taraf = t.taraf.data();
+    const Vec3* kaynakN = kn.data();
+    Vec3* p = poz.data();
+    Vec3* n = neg.data();
+    const int pozFazla = static_cast<int>(pozSayi), negFazla = static_cast<int>(negSayi);
+    if (olcekli) {
+        for (std::size_t i = 0; i < V; ++i) {
+            const Vec3 v = kaynakN[i];
+            const bool yerli = yer[i] >= 0;
+            p[yerli && taraf[i] == KesimTamponu::kPozitif ? yer[i] : pozFazla] = v;
+            n[yerli && taraf[i] == KesimTamponu::kNegatif ? yer[i] : negFazla] = v * negOlcek;
+        }
+    } else {
+        for (std::size_t i = 0; i < V; ++i) {
+            const Vec3 v = kaynakN[i];
+            const bool yerli = yer[i] >= 0;
+            p[yerli && taraf[i] == KesimTamponu::kPozitif ? yer[i] : pozFazla] = v;
+            n[yerli && taraf[i] == KesimTamponu::kNegatif ? yer[i] : negFazla] = v;
+        }
+    }
+    poz.resize(pozSayi);
+    neg.resize(negSayi);
+    // Unit source normals that no scale turns stay unit: only the cut points' blends need
+    // making unit again.
+    const bool kaynakBirim = kaynak.unitNormals();
+    for (const bool pozitif : {true, false}) {
+        const bool hepsiniBirimYap = !kaynakBirim || (!pozitif && olcekli);
+        const Vec3 olcek = pozitif ? Vec3(1.0f) : negOlcek;
+        const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
+        std::vector<Vec3>& hedef = pozitif ? poz : neg;
+        auto kenarda = [&](int h, int a, int b) {
+            if (h < 0) return;
+            const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
+            const Vec3 ab = t.olcekliNoktalar[static_cast<std::size_t>(b)] - pa;
+            const float boy2 = glm::dot(ab, ab);
+            const Vec3 q = noktalar[static_cast<std::size_t>(h)];
+            const float u =
+                boy2 > 0.0f ? glm::clamp(glm::dot(q - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
+            const Vec3 karisim =
+                kn[static_cast<std::size_t>(a)] * (1.0f - u) + kn[static_cast<std::size_t>(b)] * u;
+            const Vec3 v = olcek != Vec3(1.0f) ? karisim * olcek : karisim;
+            hedef[static_cast<std::size_t>(h)] = hepsiniBirimYap ? v : BirimYoksa(v, eng::kUp);
+        };
+        for (const KesimTamponu::KesimNoktalari& k : t.kesimNoktalari) {
+            const bool kalabalik = k.ciftPozitif == pozitif;
+            kenarda(kalabalik ? k.kalabalik1 : k.tenha1, k.ap1, k.yalniz);
+            kenarda(kalabalik ? k.kalabalik2 : k.tenha2, k.ap2, k.yalniz);
+        }
+        if (hepsiniBirimYap) {
+            const std::size_t yuzey = pozitif ? t.sagYuzeyNoktaSayisi : t.solYuzeyNoktaSayisi;
+            for (std::size_t i = 0; i < yuzey; ++i)
+                hedef[i] = BirimYoksa(hedef[i], eng::kUp);
+        }
+    }
+}
+
+// One side's sub-meshes: the surface, then the cap.
+std::vector<std::vector<int>> AltMeshler(const KesimTamponu::IndisListesi& yuzey,
+                                         const std::vector<int>& kapak) {
+    std::vector<std::vector<int>> alt(2);
+    alt[0].assign(yuzey.begin(), yuzey.end());
+    alt[1] = kapak;
+    return alt;
+}
+
+// The plane's value at a point, the same float sum for every point.
+float Deger(const eng::Plane& bicak, Vec3 p) {
+    return (p.x * bicak.normal.x + p.y * bicak.normal.y) + p.z * bicak.normal.z + bicak.distance;
+}
+
+}  // namespace
+
+void ParcaYapimi::DuzlemYakinlari(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale,
+                                  const eng::Plane& bicak) {
+    // Every cut point and the cap's centre lie this close to the plane by the same sum; a
+    // source corner at one of their places must too.
+    float esik = 0.0f;
+    for (const KaydiKolayNokta& k : t.araKapakKayit)
+        esik = std::max(esik, std::abs(Deger(bicak, k.pos)));
+    // Places that differ by rounding can meet once scaled or divided back by the scale (a few
+    // units in the last place of the largest coordinate): the band is that much wider.
+    const eng::Bounds& kutu = kaynak.bounds();
+    const Vec3 buyuk = (glm::abs(kutu.center) + kutu.extents) * glm::abs(scale);
+    esik += 4e-6f * std::max(buyuk.x, std::max(buyuk.y, buyuk.z));
+    duzlemde_.clear();
+    const std::size_t V = t.taraf.size();
+    const float* a = V ? &t.olcekliNoktalar->x : nullptr;
+    // Four corners (three vectors of coordinates) at a time; the products in vectors, the sums
+    // in the same order as Deger's.
+    const Vec3 n = bicak.normal;
+    const V4 c0{n.x, n.y, n.z, n.x}, c1{n.y, n.z, n.x, n.y}, c2{n.z, n.x, n.y, n.z};
+    const float d = bicak.distance;
+    std::size_t i = 0;
+    for (; i + 4 <= V; i += 4) {
+        const V4 m0 = Yukle(a + 3 * i) * c0;
+        const V4 m1 = Yukle(a + 3 * i + 4) * c1;
+        const V4 m2 = Yukle(a + 3 * i + 8) * c2;
+        const float f[4] = {(m0[0] + m0[1]) + m0[2] + d, (m0[3] + m1[0]) + m1[1] + d,
+                            (m1[2] + m1[3]) + m2[0] + d, (m2[1] + m2[2]) + m2[3] + d};
+        for (int k = 0; k < 4; ++k) {
+            if (std::abs(f[k]) <= esik) duzlemde_.push_back(static_cast<int>(i) + k);
+        }
+    }
+    for (; i < V; ++i) {
+        if (std::abs(Deger(bicak, t.olcekliNoktalar[i])) <= esik)
+            duzlemde_.push_back(static_cast<int>(i));
+    }
+}
+
+eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::MeshWeld& kaynaginki,
+                                          bool pozitif, const std::vector<Vec3>& noktalar) {
+    const std::size_t N = noktalar.size();
+    // A source vertex's place in this piece, or -1 when it went to the other one.
+    const std::uint8_t buTaraf = pozitif ? KesimTamponu::kPozitif : KesimTamponu::kNegatif;
+    auto indis = [&t, buTaraf](std::size_t i) {
+        return t.taraf[i] == buTaraf ? t.yeniIndis[i] : -1;
+    };
+    const std::size_t yuzey = pozitif ? t.sagYuzeyNoktaSayisi : t.solYuzeyNoktaSayisi;
+    isaret_.assign(N, 0);
+    std::uint8_t* isaret = isaret_.data();
+    auto isaretle = [isaret](int v) {
+        if (v >= 0) isaret[v] = 1;
+    };
+    if (kaynaginki.roots.size() == t.yeniIndis.size()) {
+        for (int i : kaynaginki.shared)
+            isaretle(indis(static_cast<std::size_t>(i)));
+    }
+    for (int i : duzlemde_)
+        isaretle(indis(static_cast<std::size_t>(i)));
+    for (const KesimTamponu::KesimNoktalari& k : t.kesimNoktalari) {
+        const bool kalabalik = k.ciftPozitif == pozitif;
+        isaretle(kalabalik ? k.kalabalik1 : k.tenha1);
+        isaretle(kalabalik ? k.kalabalik2 : k.tenha2);
+    }
+    std::fill(isaret_.begin() + static_cast<std::ptrdiff_t>(std::min(yuzey, N)), isaret_.end(),
+              std::uint8_t{1});
+
+    // Without a branch: the marks fall in no pattern a predictor could follow.
+    uyeler_.resize(N + 1);
+    int* uye = uyeler_.data();
+    std::size_t sayi = 0;
+    for (std::size_t i = 0; i < N; ++i) {
+        uye[sayi] = static_cast<int>(i);
+        sayi += isaret[i];
+    }
+    uyeler_.resize(sayi);
+    tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
+    eng::MeshWeld w;
+    w.roots.resize(N);
+    std::iota(w.roots.begin(), w.roots.end(), 0);
+    for (std::size_t j = 0; j < uyeler_.size(); ++j) {
+        const int v = uyeler_[j];
+        w.roots[static_cast<std::size_t>(v)] = uyeler_[static_cast<std::size_t>(tablo_.first(j))];
+        if (tablo_.shared(j)) w.shared.push_back(v);
+    }
+    return w;
+}
+
+void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale,
+                      const eng::Plane& bicak, std::shared_ptr<eng::Mesh>& poz,
+                      std::shared_ptr<eng::Mesh>& neg) {
+    eng::Mesh::TrustedGeometry p, n;
+    if (scale != Vec3(1.0f)) {
+        p.finiteVertices = Konumlar<true>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
+    } else {  // x / 1 = x
+        p.finiteVertices = Konumlar<false>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
+    }
+    n.finiteVertices = Konumlar<false>(t.solTarafNoktalari, scale, n.vertices, n.min, n.max);
+    ParcaKabuklari(kaynak, scale, bicak, t, pozAday_, negAday_, p.hullPoints, n.hullPoints);
+    // The negative piece is in scaled units, the positive one in the source's: normals go
+    // through the inverse scale to the first, and the cap's normal through the scale to the
+    // second.
+    const Vec3 kn = bicak.normal;
+    ParcaNormalleri(kaynak, t, 1.0f / scale, BirimYoksa(-kn * scale, eng::kUp),
+                    BirimYoksa(kn, eng::kUp), p.normals, n.normals);
+    p.unitNormals = n.unitNormals = true;
+    p.subMeshes = AltMeshler(t.sagTarafUcgenleri, t.kapak.pozUcgenler);
+    n.subMeshes = AltMeshler(t.solTarafUcgenleri, t.kapak.negUcgenler);
+    const eng::MeshWeld& kaynaginki = kaynak.weld();
+    DuzlemYakinlari(t, kaynak, scale, bicak);
+    p.weld = AyniYerdekiler(t, kaynaginki, true, p.vertices);
+    n.weld = AyniYerdekiler(t, kaynaginki, false, n.vertices);
+
+    const bool normalVar = !p.normals.empty();
+    poz = std::make_shared<eng::Mesh>();
+    poz->SetTrustedGeometry(std::move(p));
+    neg = std::make_shared<eng::Mesh>();
+    neg->SetTrustedGeometry(std::move(n));
+    // Without normals of the source to carry over, they are computed from the piece.
+    if (!normalVar) {
+        poz->RecalculateNormals();
+        neg->RecalculateNormals();
+    }
+}
+
+}  // namespace game
