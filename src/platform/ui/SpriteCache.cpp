@@ -15,7 +15,7 @@ SpriteCache& SpriteCache::Get() {
 
 std::shared_ptr<Sprite> SpriteCache::Find(const std::string& key,
                                           const std::function<std::shared_ptr<Sprite>()>& paint) {
-    if (auto it = sprites_.find(key); it != sprites_.end()) return it->second;
+    if (std::shared_ptr<Sprite> kept = Kept(key)) return kept;
     std::shared_ptr<Sprite> made = paint();
     ++paints_;
     if (!made) {
@@ -25,6 +25,15 @@ std::shared_ptr<Sprite> SpriteCache::Find(const std::string& key,
     }
     sprites_.emplace(key, made);
     return made;
+}
+
+std::shared_ptr<Sprite> SpriteCache::Kept(const std::string& key) const {
+    auto it = sprites_.find(key);
+    return it != sprites_.end() ? it->second : nullptr;
+}
+
+void SpriteCache::Keep(const std::string& key, std::shared_ptr<Sprite> sprite) {
+    if (sprite) sprites_[key] = std::move(sprite);
 }
 
 std::string SpriteCache::Key(const std::string& name, std::initializer_list<Color> colours) {

@@ -27,10 +27,19 @@ public:
     std::shared_ptr<Sprite> Find(const std::string& key,
                                  const std::function<std::shared_ptr<Sprite>()>& paint);
 
+    // The sprite kept under key, or null; Keep puts one there (a picture finished later than it
+    // was made, say), replacing what was kept.
+    std::shared_ptr<Sprite> Kept(const std::string& key) const;
+    void Keep(const std::string& key, std::shared_ptr<Sprite> sprite);
+
     // A key naming a picture and every colour it is painted with, bit for bit.
     static std::string Key(const std::string& name, std::initializer_list<Color> colours);
     // The key a kept sprite is held under; empty for a sprite the cache does not hold.
     std::string KeyOf(const Sprite& sprite) const;
+
+    // Forgets every kept sprite, as a fresh start would (benchmarks of first paints use it);
+    // an image still showing one keeps it.
+    void Clear() { sprites_.clear(); }
 
     std::size_t size() const { return sprites_.size(); }
     // Pictures painted since the engine started (a warm reload adds none).
