@@ -1,5 +1,8 @@
 // Costs of the levels: building the level scene from the load request to its first frame (the
 // level builder runs on that frame), and a frame of the busiest shipped level's first stage.
+// Loads are timed on a warm engine, as every load after the game's first is: what the engine
+// keeps across loads (the screens' pictures, building looks, models, the level data) is made by
+// the load before the timing. BM_FirstLevelLoad times that first load on a fresh engine.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -38,6 +41,22 @@ void BM_LevelLoad(benchmark::State& state) {
     state.counters["enemies"] = game::BolumUretim::dusmanAdet;
 }
 BENCHMARK(BM_LevelLoad)->Arg(1)->Arg(5)->Arg(30)->Unit(benchmark::kMillisecond);
+
+// The game's first level load: a fresh engine, so everything kept across loads is made here.
+void BM_FirstLevelLoad(benchmark::State& state) {
+    StoreLevel(static_cast<int>(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto host = std::make_unique<eng::HeadlessHost>(1.0 / 60.0);
+        state.ResumeTiming();
+        host->LoadScene([] { content::BuildLevelScene(); }, "level");
+        host->Step();
+        state.PauseTiming();
+        host.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstLevelLoad)->Arg(30)->Unit(benchmark::kMillisecond);
 
 // The level's own part of that: the builder cloning the buildings (geometry, gangs, finish) from
 // the data, without the interface and the camera rig.

@@ -16,6 +16,7 @@
 #include "platform/app/WindowHost.hpp"
 #include "platform/render/Camera.hpp"
 #include "platform/scene/SceneObject.hpp"
+#include "platform/ui/SpriteCache.hpp"
 
 namespace {
 
@@ -50,6 +51,7 @@ void FirstFrame(benchmark::State& state, bool pictures) {
     int framesToDone = 0;
     double worst = 0.0, second = 0.0;
     for (auto _ : state) {
+        eng::SpriteCache::Get().Clear();  // pictures kept by the last scene are drawn again
         host->LoadScene([&] { Scene(pictures, &studio); }, "pictures");
         glFinish();
         const auto start = Clock::now();
@@ -98,6 +100,7 @@ void BM_AllPicturesAtOnce(benchmark::State& state) {
     eng::Ref<content::WeaponPictures> studio;
     for (auto _ : state) {
         state.PauseTiming();
+        eng::SpriteCache::Get().Clear();
         host->LoadScene([&] { Scene(true, &studio); }, "pictures");
         glFinish();
         state.ResumeTiming();

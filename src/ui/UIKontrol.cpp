@@ -95,6 +95,10 @@ void UIKontrol::Start() {
     MarketAyari();
     ParaYazdir(0);
     RateUsAcmaKontrol();
+    // The level's clock starts with its scene, so play begun without the start button (a
+    // scene's own flow sets the flag) never reports the time of the levels before it; the start
+    // button restarts it at the tap.
+    baslangicZamani = eng::Time::time();
     ikincilBaslangicZamani = 0.0f;
     oturumSuresi = 0.0f;
     eng::Application::SetTargetFrameRate(70);

@@ -103,6 +103,36 @@ TEST(ScreenFlow, ReviveThenWinReportsContinueAndTheTimeFromTheFirstStart) {
     EXPECT_FALSE(Acik(ui.retryButon));
 }
 
+// The second level starts without the start button (as a scene's own flow may start play): its
+// report counts its own time, never the levels' before it.
+TEST(ScreenFlow, EachLevelReportsOnlyItsOwnTime) {
+    for (const char* sonuc : {"win", "lose"}) {
+        ScreenScene s;
+        s.ui().Basla();
+        s.Saniye(5.0);
+        s.ui().WinDuzeni();
+        s.Saniye(4.2);
+        s.ui().Devam(false);
+        s.host().RunFrames(2);
+        ASSERT_EQ(s.kurulum(), 2);
+        UIKontrol& ui = s.ui();
+        UIKontrol::basladi = true;
+        s.Saniye(3.0);
+        if (std::string(sonuc) == "win") {
+            ui.WinDuzeni();
+        } else {
+            ui.LoseDuzeni();
+            s.Saniye(0.5);
+            ui.YenidenBaslamadanReklamGoster();
+        }
+        auto bitis = s.Events("level_finish");
+        ASSERT_EQ(bitis.size(), 2u) << sonuc;
+        EXPECT_EQ(ui_test::IntParam(bitis[0], "time"), 5) << sonuc;
+        EXPECT_EQ(ui_test::StringParam(bitis[1], "result"), sonuc);
+        EXPECT_EQ(ui_test::IntParam(bitis[1], "time"), 3) << sonuc;
+    }
+}
+
 TEST(ScreenFlow, FirstDeathWithoutActionShowsRetrySixSecondsLater) {
     ScreenScene s;
     UIKontrol& ui = s.ui();

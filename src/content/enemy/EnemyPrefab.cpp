@@ -10,6 +10,7 @@
 #include "platform/anim/Animation.hpp"
 #include "platform/anim/AnimationClip.hpp"
 #include "platform/anim/AnimationCurve.hpp"
+#include "platform/loop/KeptValue.hpp"
 #include "platform/physics/Body.hpp"
 #include "platform/physics/BoxCollider.hpp"
 #include "platform/physics/CapsuleCollider.hpp"
@@ -374,7 +375,9 @@ void Build(const Ref<SceneObject>& root, const Palette& pal, const Meshes& m) {
 
 eng::Prefab EnemyPrefab(const EnemyArmour& armour) {
     auto palette = std::make_shared<Palette>(MakePalette());
-    auto meshes = std::make_shared<Meshes>(MakeMeshes());
+    // The body's meshes never change (a cut copies what it cuts): made once per engine.
+    auto meshes = eng::KeptValue<std::shared_ptr<const Meshes>>::Get(
+        [] { return std::make_shared<const Meshes>(MakeMeshes()); });
     std::shared_ptr<const ArmourLook> look = MakeArmourLook();
     return eng::Prefab("Dusman", [palette, meshes, look, armour](Ref<SceneObject> root) {
         Build(root, *palette, *meshes);

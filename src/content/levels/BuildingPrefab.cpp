@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/enemy/EnemyPrefab.hpp"
+#include "content/levels/BuildingLooks.hpp"
 #include "content/levels/GangFurniture.hpp"
 #include "content/levels/MeshBatch.hpp"
 #include "content/meshes/MeshShapes.hpp"
@@ -278,11 +279,19 @@ void BuildPart(const PartData& p, const StyleData& style, bool turned, MeshBatch
 eng::Prefab BuildingPrefab(std::shared_ptr<const BuildingData> data,
                            std::shared_ptr<LevelPalette> palette, bool turned) {
     return eng::Prefab(data->name, [data, palette, turned](Ref<SceneObject> root) {
-        MeshBatch batch;
+        // The parts still make their colliders and loose pieces; the boxes of the look are
+        // only gathered the first time this building is placed.
+        BuildingLooks& looks = BuildingLooks::Get();
+        const MeshBatch::Look* kept = looks.Find(*data, turned);
+        MeshBatch batch(kept == nullptr);
         for (const PartData& p : data->parts) {
             BuildPart(p, data->style, turned, batch, root, *palette);
         }
-        batch.Build("Gorunum", root->transform(), *palette);
+        if (kept == nullptr) {
+            looks.Keep(*data, turned, batch.Merged());
+            kept = looks.Find(*data, turned);
+        }
+        MeshBatch::Show(*kept, "Gorunum", root->transform(), *palette);
 
         Ref<game::BinaUretim> bina = root->AddComponent<game::BinaUretim>();
         for (const StopData& s : data->stops) {

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "content/demo/ParticleRecipes.hpp"
+#include "content/levels/BuildingLooks.hpp"
 #include "content/levels/BuildingPrefab.hpp"
 #include "content/levels/MeshBatch.hpp"
 #include "content/meshes/MeshShapes.hpp"
@@ -176,14 +177,21 @@ eng::Prefab FinishPrefab(std::shared_ptr<const BuildingData> data,
                          std::shared_ptr<LevelPalette> palette) {
     return eng::Prefab(data->name, [data, palette](Ref<SceneObject> root) {
         const FinishData& f = *data->finish;
-        MeshBatch batch;
+        // As a building's: the look's boxes are gathered only the first time it is placed.
+        BuildingLooks& looks = BuildingLooks::Get();
+        const MeshBatch::Look* kept = looks.Find(*data, false);
+        MeshBatch batch(kept == nullptr);
         for (const PartData& p : data->parts) {
             BuildPart(p, data->style, false, batch, root, *palette);
         }
-        Arch(batch, f.model);
-        Pier(batch, f.pierStart, f.pierEnd);
-        Raft(batch, f.seats);
-        batch.Build("Gorunum", root->transform(), *palette);
+        if (kept == nullptr) {
+            Arch(batch, f.model);
+            Pier(batch, f.pierStart, f.pierEnd);
+            Raft(batch, f.seats);
+            looks.Keep(*data, false, batch.Merged());
+            kept = looks.Find(*data, false);
+        }
+        MeshBatch::Show(*kept, "Gorunum", root->transform(), *palette);
 
         Ref<game::BinaUretim> bina = root->AddComponent<game::BinaUretim>();
         for (const StopData& s : data->stops) {

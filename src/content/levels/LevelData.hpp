@@ -23,12 +23,16 @@ struct PartData {
     std::string parapet;  // roof only: sides with a parapet, from "lrfb"
     int steps = 0;        // stairs
     std::string stop;     // jumpPad: the stop it launches from
+
+    bool operator==(const PartData&) const = default;
 };
 
 struct StopData {
     std::string id;
     eng::Vec3 at{0.0f};
     bool jumpPad = false;  // set by a jumpPad part
+
+    bool operator==(const StopData&) const = default;
 };
 
 struct ArmourData {
@@ -36,16 +40,22 @@ struct ArmourData {
     int chest = 0;
     int shoulders = 0;
     int legs = 0;
+
+    bool operator==(const ArmourData&) const = default;
 };
 
 struct EnemyData {
     eng::Vec3 feet{0.0f};
     ArmourData armour;
+
+    bool operator==(const EnemyData&) const = default;
 };
 
 struct BoxData {
     eng::Vec3 at{0.0f};
     eng::Vec3 size{1.0f};
+
+    bool operator==(const BoxData&) const = default;
 };
 
 struct GangData {
@@ -55,6 +65,8 @@ struct GangData {
     std::optional<eng::Vec3> hostage;
     std::vector<BoxData> fallZones;
     bool tutorialFinger = false;
+
+    bool operator==(const GangData&) const = default;
 };
 
 struct FinishData {
@@ -66,6 +78,8 @@ struct FinishData {
     eng::Vec3 pierEnd{0.0f};
     std::vector<eng::Vec3> seats;
     float chestSeconds = 2.5f;
+
+    bool operator==(const FinishData&) const = default;
 };
 
 struct StyleData {
@@ -73,6 +87,8 @@ struct StyleData {
     std::string roof = "tar";
     std::string trim = "trim";
     std::string windows = "windowBlue";
+
+    bool operator==(const StyleData&) const = default;
 };
 
 struct BuildingData {
@@ -87,6 +103,8 @@ struct BuildingData {
     // The enemies of all its gangs: a template's count is never typed separately.
     int EnemyCount() const;
     const StopData* FindStop(const std::string& id) const;
+
+    bool operator==(const BuildingData&) const = default;
 };
 
 struct SkylineData {

@@ -10,6 +10,7 @@ namespace content {
 
 void MeshBatch::Add(const std::shared_ptr<eng::Mesh>& mesh, const std::string& color, eng::Vec3 at,
                     float yaw) {
+    if (!collect_) return;
     if (yaw == 0.0f && at == eng::Vec3(0.0f)) {
         parts_[color].push_back(mesh);
         return;
@@ -25,6 +26,7 @@ void MeshBatch::Add(const std::shared_ptr<eng::Mesh>& mesh, const std::string& c
 }
 
 void MeshBatch::Box(eng::Vec3 center, eng::Vec3 size, const std::string& color, float yaw) {
+    if (!collect_) return;
     if (yaw == 0.0f) {
         parts_[color].push_back(MeshShapes::Box(size, center));
     } else {
@@ -35,20 +37,31 @@ void MeshBatch::Box(eng::Vec3 center, eng::Vec3 size, const std::string& color, 
 eng::Ref<eng::SceneObject> MeshBatch::Build(const std::string& name,
                                             eng::Ref<eng::Transform> parent,
                                             LevelPalette& palette) const {
+    return Show(Merged(), name, parent, palette);
+}
+
+MeshBatch::Look MeshBatch::Merged() const {
     std::vector<std::shared_ptr<eng::Mesh>> meshes;
     std::vector<int> subMeshOf;
-    std::vector<std::shared_ptr<eng::Material>> materials;
-    int sub = 0;
+    Look look;
     for (const auto& [color, list] : parts_) {
         for (const auto& m : list) {
             meshes.push_back(m);
-            subMeshOf.push_back(sub);
+            subMeshOf.push_back(static_cast<int>(look.colors.size()));
         }
-        materials.push_back(palette.Get(color));
-        ++sub;
+        look.colors.push_back(color);
     }
+    look.mesh = MeshShapes::Merge(meshes, subMeshOf);
+    return look;
+}
+
+eng::Ref<eng::SceneObject> MeshBatch::Show(const Look& look, const std::string& name,
+                                           eng::Ref<eng::Transform> parent, LevelPalette& palette) {
+    std::vector<std::shared_ptr<eng::Material>> materials;
+    for (const std::string& color : look.colors)
+        materials.push_back(palette.Get(color));
     eng::Ref<eng::SceneObject> obje = eng::SceneObject::Create(name, parent);
-    obje->AddComponent<eng::MeshFilter>()->SetSharedMesh(MeshShapes::Merge(meshes, subMeshOf));
+    obje->AddComponent<eng::MeshFilter>()->SetSharedMesh(look.mesh);
     obje->AddComponent<eng::MeshRenderer>()->SetSharedMaterials(std::move(materials));
     return obje;
 }

@@ -6,6 +6,7 @@
 #include "content/levels/HostagePrefab.hpp"
 #include "content/levels/LevelBuilderSetup.hpp"
 #include "content/levels/LevelData.hpp"
+#include "content/levels/LevelDataCache.hpp"
 #include "content/palette/DeadMaterials.hpp"
 #include "content/scenes/SceneCommon.hpp"
 #include "content/screens/Screens.hpp"
@@ -40,15 +41,17 @@ const eng::Color kSky{0.98f, 0.74f, 0.58f, 1.0f};  // dusk haze
 
 LevelScene BuildLevelScene() {
     LevelScene s;
-    // Everything the level needs comes from the data: read and check it before making anything.
-    LevelSetupData data;
+    // Everything the level needs comes from the data: read and check it before making anything
+    // (once per engine; the builders below copy what they keep).
+    const LevelSetupData* loaded = nullptr;
     try {
-        data = LoadLevelData();
+        loaded = &LevelDataCache::Get();
     } catch (const eng::DataError& e) {
         s.error = e.what();
         eng::Log::Error(std::string("level scene not built: ") + e.what());
         return s;
     }
+    const LevelSetupData& data = *loaded;
     EnsureDeadMaterials();
     auto palette = std::make_shared<LevelPalette>();
 

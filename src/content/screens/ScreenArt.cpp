@@ -1,10 +1,13 @@
 #include "content/screens/ScreenArt.hpp"
 
 #include <cmath>
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/ui/SpriteCache.hpp"
 #include "platform/ui/SpritePainter.hpp"
 
 namespace content::art {
@@ -12,6 +15,7 @@ namespace {
 
 using eng::Color;
 using eng::Sprite;
+using eng::SpriteCache;
 using eng::SpritePainter;
 using eng::Vec2;
 
@@ -28,9 +32,7 @@ Color Mix(Color a, Color b, float t) {
     return a + (b - a) * t;
 }
 
-}  // namespace
-
-SpriteRef Button(Color face, Color lip) {
+SpriteRef PaintButton(Color face, Color lip) {
     constexpr int w = 192, h = 160;
     auto s = Sprite::Create("button", w, h);
     SpritePainter p(*s);
@@ -45,7 +47,7 @@ SpriteRef Button(Color face, Color lip) {
     return s;
 }
 
-SpriteRef Panel(Color fill, Color rim) {
+SpriteRef PaintPanel(Color fill, Color rim) {
     constexpr int n = 192;
     auto s = Sprite::Create("panel", n, n);
     SpritePainter p(*s);
@@ -56,13 +58,13 @@ SpriteRef Panel(Color fill, Color rim) {
     return s;
 }
 
-SpriteRef Pill() {
+SpriteRef PaintPill() {
     auto s = eng::ProceduralSprites::RoundedRect(128, 128, 62.0f);
     s->border = eng::Vec4(63.0f);
     return s;
 }
 
-SpriteRef Ribbon(Color face, Color fold) {
+SpriteRef PaintRibbon(Color face, Color fold) {
     constexpr int w = 640, h = 200;
     auto s = Sprite::Create("ribbon", w, h);
     SpritePainter p(*s);
@@ -80,7 +82,7 @@ SpriteRef Ribbon(Color face, Color fold) {
     return s;
 }
 
-SpriteRef Glow() {
+SpriteRef PaintGlow() {
     constexpr int n = 128;
     auto s = Sprite::Create("glow", n, n);
     for (int y = 0; y < n; ++y) {
@@ -96,7 +98,7 @@ SpriteRef Glow() {
     return s;
 }
 
-SpriteRef Coin() {
+SpriteRef PaintCoin() {
     constexpr int n = 128;
     auto s = Sprite::Create("coin", n, n);
     SpritePainter p(*s);
@@ -110,7 +112,7 @@ SpriteRef Coin() {
     return s;
 }
 
-SpriteRef StarOn() {
+SpriteRef PaintStarOn() {
     constexpr int n = 160;
     auto s = Sprite::Create("star on", n, n);
     SpritePainter p(*s);
@@ -122,7 +124,7 @@ SpriteRef StarOn() {
     return s;
 }
 
-SpriteRef StarOff() {
+SpriteRef PaintStarOff() {
     constexpr int n = 160;
     auto s = Sprite::Create("star off", n, n);
     SpritePainter p(*s);
@@ -133,7 +135,7 @@ SpriteRef StarOff() {
     return s;
 }
 
-SpriteRef Sparkle() {
+SpriteRef PaintSparkle() {
     constexpr int n = 96;
     auto s = Sprite::Create("sparkle", n, n);
     SpritePainter p(*s);
@@ -142,7 +144,7 @@ SpriteRef Sparkle() {
     return s;
 }
 
-SpriteRef ShopBag() {
+SpriteRef PaintShopBag() {
     constexpr int n = 160;
     auto s = Sprite::Create("shop bag", n, n);
     SpritePainter p(*s);
@@ -158,7 +160,7 @@ SpriteRef ShopBag() {
     return s;
 }
 
-SpriteRef Speaker(bool on) {
+SpriteRef PaintSpeaker(bool on) {
     constexpr int n = 128;
     auto s = Sprite::Create(on ? "speaker on" : "speaker off", n, n);
     SpritePainter p(*s);
@@ -183,7 +185,7 @@ SpriteRef Speaker(bool on) {
     return s;
 }
 
-SpriteRef Skull() {
+SpriteRef PaintSkull() {
     constexpr int n = 128;
     auto s = Sprite::Create("skull", n, n);
     SpritePainter p(*s);
@@ -201,7 +203,7 @@ SpriteRef Skull() {
     return s;
 }
 
-SpriteRef VideoIcon() {
+SpriteRef PaintVideoIcon() {
     constexpr int n = 128;
     auto s = Sprite::Create("video", n, n);
     SpritePainter p(*s);
@@ -212,7 +214,7 @@ SpriteRef VideoIcon() {
     return s;
 }
 
-SpriteRef Close() {
+SpriteRef PaintClose() {
     constexpr int n = 128;
     auto s = Sprite::Create("close", n, n);
     SpritePainter p(*s);
@@ -223,7 +225,7 @@ SpriteRef Close() {
     return s;
 }
 
-SpriteRef Badge() {
+SpriteRef PaintBadge() {
     constexpr int n = 96;
     auto s = Sprite::Create("badge", n, n);
     SpritePainter p(*s);
@@ -234,15 +236,15 @@ SpriteRef Badge() {
     return s;
 }
 
-SpriteRef Ring() {
+SpriteRef PaintRing() {
     return eng::ProceduralSprites::Ring(256, 30.0f);
 }
 
-SpriteRef Disc() {
+SpriteRef PaintDisc() {
     return eng::ProceduralSprites::Circle(256);
 }
 
-SpriteRef Shield() {
+SpriteRef PaintShield() {
     constexpr int n = 160;
     auto s = Sprite::Create("shield", n, n);
     SpritePainter p(*s);
@@ -257,7 +259,7 @@ SpriteRef Shield() {
     return s;
 }
 
-SpriteRef Hand() {
+SpriteRef PaintHand() {
     constexpr int n = 160;
     auto s = Sprite::Create("hand", n, n);
     SpritePainter p(*s);
@@ -272,7 +274,7 @@ SpriteRef Hand() {
     return s;
 }
 
-SpriteRef GirlBody() {
+SpriteRef PaintGirlBody() {
     constexpr int w = 256, h = 320;
     auto s = Sprite::Create("girl", w, h);
     SpritePainter p(*s);
@@ -307,7 +309,7 @@ SpriteRef GirlBody() {
     return s;
 }
 
-SpriteRef GirlArm() {
+SpriteRef PaintGirlArm() {
     constexpr int w = 48, h = 128;
     auto s = Sprite::Create("girl arm", w, h);
     SpritePainter p(*s);
@@ -317,7 +319,7 @@ SpriteRef GirlArm() {
     return s;
 }
 
-SpriteRef BladeIcon(Color blade) {
+SpriteRef PaintBladeIcon(Color blade) {
     constexpr int n = 192;
     auto s = Sprite::Create("blade", n, n);
     SpritePainter p(*s);
@@ -328,6 +330,101 @@ SpriteRef BladeIcon(Color blade) {
     p.StrokeLine(Vec2(22, 62), Vec2(62, 22), 16.0f, Color(0.85f, 0.65f, 0.15f, 1.0f));
     p.StrokeLine(Vec2(12, 12), Vec2(40, 40), 18.0f, Color(0.25f, 0.16f, 0.12f, 1.0f));
     return s;
+}
+
+// Painted once per engine and kept: a level load then only points images at the pictures.
+SpriteRef Kept(const std::string& key, const std::function<SpriteRef()>& paint) {
+    return SpriteCache::Get().Find("screens/" + key, paint);
+}
+
+}  // namespace
+
+SpriteRef Button(Color face, Color lip) {
+    return Kept(SpriteCache::Key("button", {face, lip}), [&] { return PaintButton(face, lip); });
+}
+
+SpriteRef Panel(Color fill, Color rim) {
+    return Kept(SpriteCache::Key("panel", {fill, rim}), [&] { return PaintPanel(fill, rim); });
+}
+
+SpriteRef Ribbon(Color face, Color fold) {
+    return Kept(SpriteCache::Key("ribbon", {face, fold}), [&] { return PaintRibbon(face, fold); });
+}
+
+SpriteRef Speaker(bool on) {
+    return Kept(on ? "speaker on" : "speaker off", [on] { return PaintSpeaker(on); });
+}
+
+SpriteRef BladeIcon(Color blade) {
+    return Kept(SpriteCache::Key("blade", {blade}), [&] { return PaintBladeIcon(blade); });
+}
+
+SpriteRef Pill() {
+    return Kept("Pill", PaintPill);
+}
+
+SpriteRef Glow() {
+    return Kept("Glow", PaintGlow);
+}
+
+SpriteRef Coin() {
+    return Kept("Coin", PaintCoin);
+}
+
+SpriteRef StarOn() {
+    return Kept("StarOn", PaintStarOn);
+}
+
+SpriteRef StarOff() {
+    return Kept("StarOff", PaintStarOff);
+}
+
+SpriteRef Sparkle() {
+    return Kept("Sparkle", PaintSparkle);
+}
+
+SpriteRef ShopBag() {
+    return Kept("ShopBag", PaintShopBag);
+}
+
+SpriteRef Skull() {
+    return Kept("Skull", PaintSkull);
+}
+
+SpriteRef VideoIcon() {
+    return Kept("VideoIcon", PaintVideoIcon);
+}
+
+SpriteRef Close() {
+    return Kept("Close", PaintClose);
+}
+
+SpriteRef Badge() {
+    return Kept("Badge", PaintBadge);
+}
+
+SpriteRef Ring() {
+    return Kept("Ring", PaintRing);
+}
+
+SpriteRef Disc() {
+    return Kept("Disc", PaintDisc);
+}
+
+SpriteRef Shield() {
+    return Kept("Shield", PaintShield);
+}
+
+SpriteRef Hand() {
+    return Kept("Hand", PaintHand);
+}
+
+SpriteRef GirlBody() {
+    return Kept("GirlBody", PaintGirlBody);
+}
+
+SpriteRef GirlArm() {
+    return Kept("GirlArm", PaintGirlArm);
 }
 
 }  // namespace content::art

@@ -11,7 +11,9 @@ class Sprite;
 namespace content {
 
 // Pictures of the screens, painted in code. Sizes are in pixels of the picture; sliced ones
-// carry their borders so that they stretch to any button or panel.
+// carry their borders so that they stretch to any button or panel. Each picture is painted once
+// per engine and kept (eng::SpriteCache): the same arguments give the same sprite, so never
+// paint on one.
 namespace art {
 
 using SpriteRef = std::shared_ptr<eng::Sprite>;

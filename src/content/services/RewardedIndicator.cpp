@@ -5,6 +5,7 @@
 #include "platform/ui/Button.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/ui/SpriteCache.hpp"
 #include "services/InternetKontrol.hpp"
 
 namespace content {
@@ -23,6 +24,18 @@ std::shared_ptr<eng::Sprite> GreyedCopy(const eng::Sprite& sprite) {
     return grey;
 }
 
+namespace {
+
+// A kept picture's grey copy is kept with it, so a level load does not grey it again.
+std::shared_ptr<eng::Sprite> Greyed(const eng::Sprite& sprite) {
+    eng::SpriteCache& cache = eng::SpriteCache::Get();
+    const std::string key = cache.KeyOf(sprite);
+    if (key.empty()) return GreyedCopy(sprite);
+    return cache.Find(key + "/grey", [&] { return GreyedCopy(sprite); });
+}
+
+}  // namespace
+
 eng::Ref<game::InternetKontrol> AddRewardedIndicator(eng::Ref<eng::SceneObject> button) {
     eng::Ref<eng::Button> tus = button->GetComponent<eng::Button>();
     eng::Ref<eng::Image> resim = button->GetComponent<eng::Image>();
@@ -30,7 +43,7 @@ eng::Ref<game::InternetKontrol> AddRewardedIndicator(eng::Ref<eng::SceneObject> 
     eng::Ref<game::InternetKontrol> kontrol = button->AddComponent<game::InternetKontrol>();
     if (eng::Image* r = resim.get(); r && r->sprite) {
         kontrol->acikResim = r->sprite;
-        kontrol->kapaliResim = GreyedCopy(*r->sprite);
+        kontrol->kapaliResim = Greyed(*r->sprite);
     } else {
         eng::Log::Warning("rewarded indicator on " + button->name() +
                           ": no picture to grey, only the tap is switched off");

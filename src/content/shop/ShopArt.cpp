@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/ui/SpriteCache.hpp"
 #include "platform/ui/SpritePainter.hpp"
 
 namespace content::shop_art {
@@ -11,7 +13,9 @@ namespace content::shop_art {
 using eng::Color;
 using eng::Vec2;
 
-std::shared_ptr<eng::Sprite> ButtonFace(Color face, Color lip) {
+namespace {
+
+std::shared_ptr<eng::Sprite> PaintButtonFace(Color face, Color lip) {
     auto s = eng::Sprite::Create("shop button", 96, 96);
     eng::SpritePainter p(*s);
     p.FillRoundedRect(Vec2(0.0f), Vec2(96.0f), 30.0f, kInk);
@@ -23,7 +27,7 @@ std::shared_ptr<eng::Sprite> ButtonFace(Color face, Color lip) {
     return s;
 }
 
-std::shared_ptr<eng::Sprite> Card() {
+std::shared_ptr<eng::Sprite> PaintCard() {
     auto s = eng::Sprite::Create("shop card", 96, 96);
     eng::SpritePainter p(*s);
     p.FillRoundedRect(Vec2(0.0f), Vec2(96.0f), 26.0f, Color(0.0f, 0.0f, 0.0f, 0.55f));
@@ -32,7 +36,7 @@ std::shared_ptr<eng::Sprite> Card() {
     return s;
 }
 
-std::shared_ptr<eng::Sprite> Glow() {
+std::shared_ptr<eng::Sprite> PaintGlow() {
     const int n = 128;
     auto s = eng::Sprite::Create("shop glow", n, n);
     for (int y = 0; y < n; ++y) {
@@ -46,7 +50,7 @@ std::shared_ptr<eng::Sprite> Glow() {
     return s;
 }
 
-std::shared_ptr<eng::Sprite> Rays() {
+std::shared_ptr<eng::Sprite> PaintRays() {
     const int n = 256;
     auto s = eng::Sprite::Create("shop rays", n, n);
     eng::SpritePainter p(*s);
@@ -71,7 +75,7 @@ std::shared_ptr<eng::Sprite> Rays() {
     return s;
 }
 
-std::shared_ptr<eng::Sprite> Exclamation() {
+std::shared_ptr<eng::Sprite> PaintExclamation() {
     auto s = eng::Sprite::Create("shop badge", 96, 96);
     eng::SpritePainter p(*s);
     p.FillCircle(Vec2(48.0f), 47.0f, Color(1.0f));
@@ -81,13 +85,46 @@ std::shared_ptr<eng::Sprite> Exclamation() {
     return s;
 }
 
-std::shared_ptr<eng::Sprite> PlayIcon() {
+std::shared_ptr<eng::Sprite> PaintPlayIcon() {
     auto s = eng::Sprite::Create("shop play", 96, 96);
     eng::SpritePainter p(*s);
     p.FillCircle(Vec2(48.0f), 46.0f, Color(1.0f));
     p.FillCircle(Vec2(48.0f), 38.0f, Color(0.45f, 0.2f, 0.75f, 1.0f));
     p.FillPolygon({Vec2(38.0f, 28.0f), Vec2(70.0f, 48.0f), Vec2(38.0f, 68.0f)}, Color(1.0f));
     return s;
+}
+
+}  // namespace
+
+// A level load only points the shop's images at these.
+std::shared_ptr<eng::Sprite> ButtonFace(Color face, Color lip) {
+    return eng::SpriteCache::Get().Find(eng::SpriteCache::Key("shop/button", {face, lip}),
+                                        [&] { return PaintButtonFace(face, lip); });
+}
+
+std::shared_ptr<eng::Sprite> Card() {
+    return eng::SpriteCache::Get().Find("shop/Card", PaintCard);
+}
+
+std::shared_ptr<eng::Sprite> Glow() {
+    return eng::SpriteCache::Get().Find("shop/Glow", PaintGlow);
+}
+
+std::shared_ptr<eng::Sprite> Rays() {
+    return eng::SpriteCache::Get().Find("shop/Rays", PaintRays);
+}
+
+std::shared_ptr<eng::Sprite> Exclamation() {
+    return eng::SpriteCache::Get().Find("shop/Exclamation", PaintExclamation);
+}
+
+std::shared_ptr<eng::Sprite> PlayIcon() {
+    return eng::SpriteCache::Get().Find("shop/PlayIcon", PaintPlayIcon);
+}
+
+std::shared_ptr<eng::Sprite> Coin() {
+    return eng::SpriteCache::Get().Find("shop/Coin",
+                                        [] { return eng::ProceduralSprites::Coin(96); });
 }
 
 }  // namespace content::shop_art

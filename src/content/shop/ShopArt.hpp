@@ -10,6 +10,8 @@ class Sprite;
 
 namespace content::shop_art {
 
+// Each picture is painted once per engine and kept (eng::SpriteCache): never paint on one.
+
 inline constexpr eng::Color kInk{0.09f, 0.08f, 0.16f, 1.0f};
 inline constexpr eng::Color kGold{1.0f, 0.78f, 0.2f, 1.0f};
 inline constexpr eng::Color kTabIdle{0.27f, 0.31f, 0.56f, 1.0f};
@@ -29,5 +31,7 @@ std::shared_ptr<eng::Sprite> Rays();
 std::shared_ptr<eng::Sprite> Exclamation();
 // A white play arrow in a circle, for advert buttons.
 std::shared_ptr<eng::Sprite> PlayIcon();
+// A gold coin for prices.
+std::shared_ptr<eng::Sprite> Coin();
 
 }  // namespace content::shop_art

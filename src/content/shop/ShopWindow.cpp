@@ -19,7 +19,6 @@
 #include "platform/ui/GridLayout.hpp"
 #include "platform/ui/Image.hpp"
 #include "platform/ui/Outline.hpp"
-#include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
 #include "ui/Market.hpp"
@@ -132,7 +131,7 @@ struct Build {
     std::shared_ptr<eng::Sprite> advertFace =
         ButtonFace(Color(0.62f, 0.32f, 0.95f, 1.0f), Color(0.38f, 0.16f, 0.62f, 1.0f));
     std::shared_ptr<eng::Sprite> play = PlayIcon();
-    std::shared_ptr<eng::Sprite> coin = eng::ProceduralSprites::Coin(96);
+    std::shared_ptr<eng::Sprite> coin = Coin();
 
     Ref<game::Urun> Product(TumSilahlar w, Ref<eng::Transform> grid, float cell, bool advert) {
         Ref<eng::RectTransform> r = Box(game::SilahAdi(w), grid, Vec2(0.0f), Vec2(cell));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <string>
 
 #include "content/weapons/WeaponPose.hpp"
 #include "platform/log/Log.hpp"
@@ -11,6 +12,7 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/render/RenderSystem.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "platform/ui/SpriteCache.hpp"
 
 namespace content {
 
@@ -56,6 +58,10 @@ void Downsample(const std::vector<std::uint8_t>& big, int factor, eng::Sprite& o
     out.MarkChanged();
 }
 
+std::string PictureKey(game::TumSilahlar weapon) {
+    return "weapons/picture " + game::SilahAdi(weapon);
+}
+
 }  // namespace
 
 Ref<WeaponPictures> WeaponPictures::Create(const WeaponSet& set) {
@@ -74,10 +80,19 @@ Ref<WeaponPictures> WeaponPictures::Create(const WeaponSet& set) {
 
     // The picture material draws a bolder silhouette than the scene's, as icons want.
     auto material = set.body->Clone();
+    eng::SpriteCache& cache = eng::SpriteCache::Get();
     for (int i = 0; i < game::kSilahAdedi; ++i) {
         const auto w = static_cast<game::TumSilahlar>(i);
         const std::size_t k = static_cast<std::size_t>(i);
-        p->pictures_[k] = eng::Sprite::Create("resim " + game::SilahAdi(w), kSize, kSize);
+        // A picture drawn by an earlier scene is kept with the engine and not drawn again; the
+        // blank one waiting to be drawn is kept too, so a reload does not make it afresh.
+        if (std::shared_ptr<eng::Sprite> drawn = cache.Kept(PictureKey(w))) {
+            p->pictures_[k] = std::move(drawn);
+            continue;
+        }
+        p->pictures_[k] = cache.Find(PictureKey(w) + " blank", [w] {
+            return eng::Sprite::Create("resim " + game::SilahAdi(w), kSize, kSize);
+        });
 
         Ref<SceneObject> holder = SceneObject::Create(game::SilahAdi(w), studio->transform());
         Ref<SceneObject> model = SceneObject::Create("Model", holder->transform());
@@ -123,6 +138,7 @@ bool WeaponPictures::DrawOne(game::TumSilahlar weapon) {
         return false;
     }
     Downsample(pixels_, kSupersample, *pictures_[static_cast<std::size_t>(weapon)]);
+    eng::SpriteCache::Get().Keep(PictureKey(weapon), pictures_[static_cast<std::size_t>(weapon)]);
     ++drawn_;
     return true;
 }

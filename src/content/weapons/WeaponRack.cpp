@@ -1,6 +1,7 @@
 #include "content/weapons/WeaponRack.hpp"
 
 #include "content/weapons/WeaponModels.hpp"
+#include "platform/loop/KeptValue.hpp"
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/MeshOutline.hpp"
 #include "platform/render/MeshRenderer.hpp"
@@ -49,11 +50,17 @@ void Glow(const WeaponSet& set, Ref<SceneObject> weapon, const char* name,
 }  // namespace
 
 WeaponSet WeaponSet::Build() {
+    using Meshes = std::array<std::shared_ptr<eng::Mesh>, game::kSilahAdedi>;
     WeaponSet set;
-    for (int i = 0; i < game::kSilahAdedi; ++i) {
-        set.meshes[static_cast<std::size_t>(i)] =
-            WeaponModels::Mesh(static_cast<game::TumSilahlar>(i));
-    }
+    // The models never change (a change is made on a copy): made once per engine.
+    set.meshes = eng::KeptValue<Meshes>::Get([] {
+        Meshes meshes;
+        for (int i = 0; i < game::kSilahAdedi; ++i) {
+            meshes[static_cast<std::size_t>(i)] =
+                WeaponModels::Mesh(static_cast<game::TumSilahlar>(i));
+        }
+        return meshes;
+    });
     set.body = std::make_shared<eng::Material>("silah", eng::Color(1.0f), eng::Shading::Toon);
     set.throwGlow = std::make_shared<eng::Material>(
         "tek atma parlamasi", eng::Color(1.0f, 0.62f, 0.15f, 0.42f), eng::Shading::Unlit);

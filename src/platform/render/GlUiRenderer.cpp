@@ -134,6 +134,7 @@ GLuint UiRenderer::TextureFor(const std::shared_ptr<Sprite>& sprite) {
     if (tex.id != 0 && tex.sprite.lock() == sprite && tex.version == sprite->version())
         return tex.id;
     if (tex.id == 0) glGenTextures(1, &tex.id);
+    ++uploads_;
     tex.sprite = sprite;
     tex.version = sprite->version();
     glBindTexture(GL_TEXTURE_2D, tex.id);

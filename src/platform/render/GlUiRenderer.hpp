@@ -30,6 +30,8 @@ public:
     void Release();
 
     std::size_t cachedTextures() const { return textures_.size(); }
+    // Sprites sent to the GPU since this renderer was made (a new sprite or a changed one).
+    std::uint64_t textureUploads() const { return uploads_; }
 
 private:
     struct Texture {
@@ -53,6 +55,7 @@ private:
     GLuint indexBuffer_ = 0;
     GLuint white_ = 0;
     std::unordered_map<const Sprite*, Texture> textures_;
+    std::uint64_t uploads_ = 0;
 };
 
 }  // namespace eng

@@ -27,6 +27,7 @@ public:
 
     void RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) override;
     void ReleaseInterface() override;
+    std::uint64_t interfaceTextureUploads() const override { return interface_->textureUploads(); }
 
     std::size_t cachedMeshes() const { return meshes_.size(); }
 

@@ -31,6 +31,8 @@ public:
     virtual void RenderInterface(const UiDrawList& list, int screenWidth, int screenHeight) {}
     // Frees what the interface drawing holds on the GPU (made again on the next draw).
     virtual void ReleaseInterface() {}
+    // Interface sprites sent to the GPU since the backend started.
+    virtual std::uint64_t interfaceTextureUploads() const { return 0; }
     // False for a backend that takes the draw lists and makes no picture.
     virtual bool drawsPictures() const { return true; }
 };

@@ -71,4 +71,31 @@ TEST(WeaponPictures, EveryPictureShowsItsModelOnATransparentBackground) {
     stbi_write_png(path.c_str(), 4 * n, 7 * n, 4, sheet.data(), 4 * n * 4);
 }
 
+// A picture is drawn once per engine: the next scene's studio shows the kept pictures at once and
+// has nothing left to draw, while one never drawn (the scene left first) waits to be drawn.
+TEST(WeaponPictures, ALaterSceneKeepsThePicturesAlreadyDrawn) {
+    eng::WindowOptions options;
+    options.offscreen = true;
+    options.hidden = true;
+    eng::WindowHost host(options);
+    if (!host.Open()) GTEST_SKIP() << "no GL ES 3 context: " << host.error();
+    eng::Ref<WeaponPictures> pictures;
+    const int index = host.LoadScene(
+        [&] { pictures = WeaponPictures::Create(content::WeaponSet::Build()); }, "studio");
+    const auto first = game::TumSilahlar::Katana;
+    pictures->DrawFirst(first);
+    const std::shared_ptr<eng::Sprite> drawn = pictures->picture(first);
+    host.Step(1.0 / 60.0);
+    host.Step(1.0 / 60.0);  // the first picture is drawn on the scene's second frame
+    ASSERT_GE(pictures->drawnCount(), 1);
+    ASSERT_FALSE(pictures->done());
+    const int left = game::kSilahAdedi - pictures->drawnCount();
+
+    host.engine().LoadSceneNow(index);
+    EXPECT_EQ(pictures->picture(first), drawn) << "the drawn picture is the same sprite";
+    EXPECT_GT(pictures->picture(first)->GetPixel(128, 128).w, 0.0f);
+    ASSERT_TRUE(pictures->DrawAll());
+    EXPECT_EQ(pictures->drawnCount(), left) << "only the pictures never drawn are drawn";
+}
+
 }  // namespace
