@@ -1,6 +1,7 @@
 // One physics step of N standing ragdolls (11 bodies, 10 driven six-axis joints each) on a
 // ground box: through the engine layer (scene objects, components, transform write-back,
-// events) and the same scene written directly on Bullet, in the same run.
+// events) and the same scene written directly on Bullet with the engine's solver, in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -16,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/SixAxisJoint.hpp"
 #include "platform/physics/SphereCollider.hpp"
+#include "platform/physics/detail/RowSolver.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -123,7 +125,7 @@ struct RawScene {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    eng::detail::ConstraintSolver solver;  // the engine's solver: the same rows, to the bit
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
