@@ -18,24 +18,31 @@ __m128 Xyz(__m128 v) {
     return _mm_and_ps(v, _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1)));
 }
 
-// The products run side by side; the sums keep Bullet's own order ((x + y) + z, as in
-// btVector3::dot), so a step comes out bit for bit as Bullet's scalar rows make it.
-float Sum3(__m128 products) {
-    alignas(16) float p[4];
-    _mm_store_ps(p, products);
-    return p[0] + p[1] + p[2];
-}
-
-// J · Δv of one body's side of the row.
-float SideVelocity(const btVector3& normal, const btVector3& arm, const btSolverBody& body) {
-    return Sum3(_mm_mul_ps(Load(normal), Load(body.m_deltaLinearVelocity))) +
-           Sum3(_mm_mul_ps(Load(arm), Load(body.m_deltaAngularVelocity)));
-}
-
+// J · Δv over both bodies. The four products (linear and angular, of each body) run side by
+// side; the sums keep Bullet's own order ((x + y) + z per product, as btVector3::dot, then
+// linear + angular per body, each body taken off on its own), so a step comes out bit for bit
+// as Bullet's scalar rows make it.
 btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& c) {
+    const __m128 p = _mm_mul_ps(Load(c.m_contactNormal1), Load(a.m_deltaLinearVelocity));
+    const __m128 q = _mm_mul_ps(Load(c.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
+    const __m128 r = _mm_mul_ps(Load(c.m_contactNormal2), Load(b.m_deltaLinearVelocity));
+    const __m128 s = _mm_mul_ps(Load(c.m_relpos2CrossNormal), Load(b.m_deltaAngularVelocity));
+    // Transposed: lane k of xs, ys, zs holds the x, y, z term of product k (p, q, r, s).
+    const __m128 pq01 = _mm_unpacklo_ps(p, q);
+    const __m128 rs01 = _mm_unpacklo_ps(r, s);
+    const __m128 pq23 = _mm_unpackhi_ps(p, q);
+    const __m128 rs23 = _mm_unpackhi_ps(r, s);
+    const __m128 xs = _mm_movelh_ps(pq01, rs01);
+    const __m128 ys = _mm_movehl_ps(rs01, pq01);
+    const __m128 zs = _mm_movelh_ps(pq23, rs23);
+    const __m128 dots = _mm_add_ps(_mm_add_ps(xs, ys), zs);
+    // Lane 0: linear + angular of body A; lane 2: of body B.
+    const __m128 sides = _mm_add_ps(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 3, 1, 1)));
+    const float sideA = _mm_cvtss_f32(sides);
+    const float sideB = _mm_cvtss_f32(_mm_movehl_ps(sides, sides));
     btScalar delta = c.m_rhs - btScalar(c.m_appliedImpulse) * c.m_cfm;
-    delta -= SideVelocity(c.m_contactNormal1, c.m_relpos1CrossNormal, a) * c.m_jacDiagABInv;
-    delta -= SideVelocity(c.m_contactNormal2, c.m_relpos2CrossNormal, b) * c.m_jacDiagABInv;
+    delta -= sideA * c.m_jacDiagABInv;
+    delta -= sideB * c.m_jacDiagABInv;
     return delta;
 }
 
