@@ -1,6 +1,7 @@
 // One physics step of N standing ragdolls (11 bodies, 10 driven six-axis joints each) on a
 // ground box: through the engine layer (scene objects, components, transform write-back,
-// events) and the same scene written directly on Bullet, in the same run.
+// events) and the same scene written directly on Bullet with the engine's solver, in the same
+// run.
 #include <benchmark/benchmark.h>
 
 #include <btBulletDynamicsCommon.h>
@@ -16,6 +17,7 @@
 #include "platform/physics/PhysicsWorld.hpp"
 #include "platform/physics/SixAxisJoint.hpp"
 #include "platform/physics/SphereCollider.hpp"
+#include "platform/physics/detail/RowSolver.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
 
@@ -104,10 +106,21 @@ void BM_RagdollStep(benchmark::State& state) {
     eng::HeadlessHost host(kStep);
     host.LoadScene([&] { BuildEngineScene(ragdolls); });
     eng::PhysicsWorld& world = eng::PhysicsWorld::Get();
+    // Standing still, the ragdolls would fall asleep and cost nothing: keep them awake, as a
+    // walking gang is (both sides do it once per body and step).
+    std::vector<eng::Body*> bodies;
+    for (const auto& o : host.engine().scene().objects()) {
+        if (eng::Body* b = o->GetComponent<eng::Body>().get()) bodies.push_back(b);
+    }
+    auto step = [&] {
+        for (eng::Body* b : bodies)
+            b->WakeUp();
+        world.PhysicsStep(kStep);
+    };
     for (int i = 0; i < kSettleSteps; ++i)
-        world.PhysicsStep(kStep);
+        step();
     for (auto _ : state)
-        world.PhysicsStep(kStep);
+        step();
     state.counters["bodies"] = ragdolls * kPartCount;
     // Mean pelvis height at the end: about 1.0 while the ragdolls stand.
     double height = 0.0;
@@ -123,7 +136,7 @@ struct RawScene {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    eng::detail::ConstraintSolver solver;  // the engine's solver: the same rows, to the bit
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     std::vector<std::unique_ptr<btCollisionShape>> shapes;
     std::vector<std::unique_ptr<btRigidBody>> bodies;
@@ -221,9 +234,9 @@ struct RawScene {
                 motor->m_maxMotorForce = 3.0e38f;
                 c.setParam(BT_CONSTRAINT_CFM, 1.0f / (denominator * kStep * inverseInertia), 3 + i);
             }
-            c.getRigidBodyA().activate();
-            c.getRigidBodyB().activate();
         }
+        for (auto& b : bodies)
+            b->activate(true);
         world.stepSimulation(kStep, 0, kStep);
     }
 };

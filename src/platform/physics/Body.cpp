@@ -276,6 +276,19 @@ void Body::AddExplosionForce(float force, Vec3 position, float radius, float upw
     AddForce(direction * (force * scale), mode);
 }
 
+void Body::AddSteadyPush(Vec3 force, Vec3 torque, bool wake) {
+    if (!Usable(force, "force") || !Usable(torque, "torque") || kinematic_) return;
+    if (!state_) {
+        pendingForce_ += force;
+        pendingTorque_ += torque;
+        return;
+    }
+    btRigidBody& rigid = *state_->rigid;
+    rigid.applyCentralForce(detail::ToBt(force));
+    rigid.applyTorque(detail::ToBt(torque));
+    if (wake) rigid.activate();
+}
+
 bool Body::IsSleeping() const {
     return state_ && !state_->rigid->isActive();
 }

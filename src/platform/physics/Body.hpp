@@ -71,6 +71,9 @@ public:
 
     // Physics internals.
     detail::BodyState* state() const { return state_.get(); }
+    // A push repeated every step (constant forces): unlike AddForce it leaves the body's
+    // sleep timer alone, so a body at rest under an unchanged push can fall asleep.
+    void AddSteadyPush(Vec3 force, Vec3 torque, bool wake);
 
 private:
     friend class PhysicsWorld;

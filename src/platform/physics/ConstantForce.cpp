@@ -24,9 +24,9 @@ void ConstantForce::OnDestroy() {
 Body* ConstantForce::Apply(Vec3& worldForce) {
     const Vec3 zero(0.0f);
     worldForce = zero;
-    if (force_ == zero && relativeForce_ == zero && torque_ == zero && relativeTorque_ == zero) {
-        return nullptr;
-    }
+    const bool pushing =
+        force_ != zero || relativeForce_ != zero || torque_ != zero || relativeTorque_ != zero;
+    if (!pushing && !changed_) return nullptr;
     Body* body = body_.get();
     Transform* self = transform().get();
     if (!self) return nullptr;
@@ -35,15 +35,20 @@ Body* ConstantForce::Apply(Vec3& worldForce) {
         body_ = GetComponentInParent<Body>();
         body = body_.get();
         if (!body) return nullptr;
+        changed_ = true;
     }
+    // A body at rest under an unchanged push may sleep (the push only presses it on what it
+    // lies on); a push that changes, or stops, wakes it.
+    const bool wake = changed_;
+    changed_ = false;
+    if (!pushing) {
+        if (wake) body->WakeUp();
+        return nullptr;
+    }
+    if (!wake && body->IsSleeping()) return body;
     const Quat rotation = body->transform()->rotation();
-    if (force_ != zero || relativeForce_ != zero) {
-        worldForce = force_ + rotation * relativeForce_;
-        body->AddForce(worldForce);
-    }
-    if (torque_ != zero || relativeTorque_ != zero) {
-        body->AddTorque(torque_ + rotation * relativeTorque_);
-    }
+    if (force_ != zero || relativeForce_ != zero) worldForce = force_ + rotation * relativeForce_;
+    body->AddSteadyPush(worldForce, torque_ + rotation * relativeTorque_, wake);
     return body;
 }
 

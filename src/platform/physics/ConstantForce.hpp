@@ -12,13 +12,13 @@ class Body;
 class ConstantForce final : public Component {
 public:
     Vec3 force() const { return force_; }
-    void SetForce(Vec3 force) { force_ = force; }
+    void SetForce(Vec3 force) { Set(force_, force); }
     Vec3 relativeForce() const { return relativeForce_; }
-    void SetRelativeForce(Vec3 force) { relativeForce_ = force; }
+    void SetRelativeForce(Vec3 force) { Set(relativeForce_, force); }
     Vec3 torque() const { return torque_; }
-    void SetTorque(Vec3 torque) { torque_ = torque; }
+    void SetTorque(Vec3 torque) { Set(torque_, torque); }
     Vec3 relativeTorque() const { return relativeTorque_; }
-    void SetRelativeTorque(Vec3 torque) { relativeTorque_ = torque; }
+    void SetRelativeTorque(Vec3 torque) { Set(relativeTorque_, torque); }
 
     void OnEnable() override;
     void OnDisable() override;
@@ -29,12 +29,18 @@ public:
     Body* Apply(Vec3& worldForce);
 
 private:
+    void Set(Vec3& field, Vec3 value) {
+        changed_ = changed_ || field != value;
+        field = value;
+    }
+
     Ref<Body> body_;
     Vec3 force_{0.0f};
     Vec3 relativeForce_{0.0f};
     Vec3 torque_{0.0f};
     Vec3 relativeTorque_{0.0f};
     bool registered_ = false;
+    bool changed_ = true;  // since the push last reached the body: it wakes the body
 };
 
 }  // namespace eng

@@ -51,6 +51,23 @@ int DepthOf(const Transform& t) {
     return depth;
 }
 
+// What SetPosition and SetRotation would compute for a child of `t`: the world point in t's
+// frame and t's world rotation, in one walk up the chain instead of two.
+struct ParentFrame {
+    Vec3 point;
+    Quat rotation;
+};
+ParentFrame FrameOf(const Transform& t, Vec3 worldPoint) {
+    const Transform* parent = t.parent().get();
+    const ParentFrame above =
+        parent ? FrameOf(*parent, worldPoint) : ParentFrame{worldPoint, kIdentity};
+    const Vec3 scale = t.localScale();
+    auto divide = [](float x, float y) { return y != 0.0f ? x / y : 0.0f; };
+    const Vec3 turned = glm::inverse(t.localRotation()) * (above.point - t.localPosition());
+    return {Vec3(divide(turned.x, scale.x), divide(turned.y, scale.y), divide(turned.z, scale.z)),
+            parent ? above.rotation * t.localRotation() : t.localRotation()};
+}
+
 btTransform PoseOf(const Transform& t) {
     return ToBt(t.position(), t.rotation());
 }
@@ -490,7 +507,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     rigid.setCollisionShape(built.shape);
     b.shape = std::move(built.owned);
     b.children = std::move(built.children);
-    b.com = built.com;
+    b.SetCom(built.com);
     b.unitInertia = built.unitInertia;
     const btTransform rigidPose = objectPose * com;
     rigid.setWorldTransform(rigidPose);
@@ -759,7 +776,16 @@ void PhysicsWorld::WriteBack() {
             b->stamp = t.changeStamp();
             continue;
         }
-        t.SetPositionAndRotation(ToVec(pose.getOrigin()), ToQuat(pose.getRotation()));
+        const Vec3 position = ToVec(pose.getOrigin());
+        const Quat rotation = ToQuat(pose.getRotation());
+        if (const Transform* parent = t.parent().get()) {
+            const ParentFrame frame = FrameOf(*parent, position);
+            t.SetLocalPosition(frame.point);
+            t.SetLocalRotation(glm::inverse(frame.rotation) * rotation);
+        } else {
+            t.SetLocalPosition(position);
+            t.SetLocalRotation(rotation);
+        }
         b->stamp = t.changeStamp();
     }
     for (BodyState* b : bodies_) {

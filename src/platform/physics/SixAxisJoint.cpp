@@ -71,6 +71,10 @@ void SixAxisJoint::SetTargetRotation(Quat rotation) {
     btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(detail::ToBt(target_)), euler);
     for (int i = 0; i < 3; ++i)
         targetEuler_[i] = euler[i];
+    Wake();
+}
+
+void SixAxisJoint::Wake() const {
     if (detail::JointState* s = state(); s && s->constraint) {
         s->rigidA().activate();
         s->rigidB().activate();
@@ -82,6 +86,7 @@ void SixAxisJoint::SetAngularDrive(float spring, float damper, float maxForce) {
     spring_ = std::max(spring, 0.0f);
     damper_ = std::max(damper, 0.0f);
     maxForce_ = std::max(maxForce, 0.0f);
+    Wake();
 }
 
 void SixAxisJoint::ApplyLimits(detail::JointState& state) const {
@@ -116,6 +121,7 @@ void SixAxisJoint::ApplyLimits(detail::JointState& state) const {
                 break;
         }
     }
+    Wake();
 }
 
 void SixAxisJoint::Build(detail::JointState& state) {
@@ -127,6 +133,16 @@ void SixAxisJoint::Build(detail::JointState& state) {
 void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
     btGeneric6DofSpring2Constraint* c = Constraint(&state);
     if (!c) return;
+    btRigidBody& a = state.rigidA();
+    btRigidBody& b = state.rigidB();
+    // Two dynamic bodies are one island and Bullet lets them sleep together once they rest
+    // (a changed target or drive wakes them); a kinematic partner can move away from a
+    // sleeping body, so it keeps the body awake.
+    const bool kinematicPartner = a.isKinematicObject() || b.isKinematicObject();
+    auto resting = [](const btRigidBody& r) {
+        return r.isStaticOrKinematicObject() || !r.isActive();
+    };
+    if (!kinematicPartner && resting(a) && resting(b)) return;
     const float stiffness = step * spring_;
     const float denominator = stiffness + damper_;
     if (!(denominator > 0.0f)) {
@@ -142,8 +158,6 @@ void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
     // fails at short steps; there the same impulse is given before the step (the spring is then
     // soft against one step, so solving it apart from the rest changes little).
     c->calculateTransforms();
-    btRigidBody& a = state.rigidA();
-    btRigidBody& b = state.rigidB();
     const float erp = stiffness / denominator;
     const float compliance = 1.0f / (step * denominator);
     for (int i = 0; i < 3; ++i) {
@@ -178,9 +192,10 @@ void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
             b.applyTorqueImpulse(-axis * impulse);
         }
     }
-    // Sleeping bodies ignore motors.
-    a.activate();
-    b.activate();
+    if (kinematicPartner) {
+        a.activate();
+        b.activate();
+    }
 }
 
 }  // namespace eng

@@ -55,6 +55,7 @@ public:
 private:
     void SetMotion(int axis, JointMotion m);
     void ApplyLimits(detail::JointState& state) const;
+    void Wake() const;  // sleeping bodies ignore a changed drive
 
     JointMotion motion_[6] = {JointMotion::Locked, JointMotion::Locked, JointMotion::Locked,
                               JointMotion::Free,   JointMotion::Free,   JointMotion::Free};

@@ -144,6 +144,37 @@ TEST(BodyTest, ForcesReachABodyAddedThisFrameAndABodyAsleep) {
     EXPECT_GT(box->transform()->position().z, z + 0.1f);
 }
 
+// An unchanged constant force only presses a resting body on what it lies on: the body may
+// sleep. A changed force wakes it, and so does one that stops.
+TEST(BodyTest, ASteadyConstantForceLetsARestingBodySleepAChangeWakesIt) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Ref<SceneObject> box = PhysicsScene::Box("box", {0, 0.5f, 0}, {1, 1, 1}, true);
+    Ref<Body> body = box->GetComponent<Body>();
+    Ref<ConstantForce> push = box->AddComponent<ConstantForce>();
+    push->SetForce({0, -50, 0});
+    scene.Steps(200);
+    ASSERT_TRUE(body->IsSleeping());
+    push->SetForce({0, -50, 0});  // the same value: no change
+    scene.Steps(5);
+    EXPECT_TRUE(body->IsSleeping());
+
+    push->SetForce({30, -50, 0});
+    scene.Steps(25);
+    EXPECT_FALSE(body->IsSleeping());
+    EXPECT_GT(box->transform()->position().x, 0.05f);
+
+    // Held up against gravity, then let go: it falls.
+    Ref<SceneObject> ball = PhysicsScene::Ball("ball", {5, 3, 0}, 0.25f, true);
+    Ref<ConstantForce> lift = ball->AddComponent<ConstantForce>();
+    lift->SetForce({0, 9.81f, 0});
+    scene.Steps(200);
+    ASSERT_TRUE(ball->GetComponent<Body>()->IsSleeping());
+    lift->SetForce({0, 0, 0});
+    scene.Steps(25);
+    EXPECT_LT(ball->transform()->position().y, 2.8f);
+}
+
 TEST(BodyTest, DragIsPerSecondWhateverTheStep) {
     auto speedAfterOneSecond = [](float step) {
         PhysicsScene scene;

@@ -63,6 +63,28 @@ INSTANTIATE_TEST_SUITE_P(StepLengths, DriveTest,
                          ::testing::Values(DriveCase{1.0f, true}, DriveCase{0.05f, true},
                                            DriveCase{1.0f, false}, DriveCase{0.05f, false}));
 
+// A drive holding its limb still does not keep it awake: a jointed pair at rest sleeps like
+// any body, and a new target wakes it and is reached.
+TEST(JointTest, ADriveAtRestSleepsAndANewTargetWakesIt) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Ref<SceneObject> base = PhysicsScene::Box("base", {0, 0.25f, 0}, {1.0f, 0.5f, 1.0f}, true);
+    base->GetComponent<Body>()->SetMass(20.0f);
+    Ref<SceneObject> arm = Limb("arm", {0, 1.5f, 0});
+    Ref<SixAxisJoint> joint = HipJoint(arm, base->GetComponent<Body>());
+    joint->SetAnchor({0, 0.5f, 0});
+    scene.Steps(200);
+    ASSERT_TRUE(arm->GetComponent<Body>()->IsSleeping());
+    EXPECT_TRUE(base->GetComponent<Body>()->IsSleeping());
+
+    const Quat target = math::AngleAxis(30.0f, {1, 0, 0});
+    joint->SetTargetRotation(target);
+    scene.Steps(1);
+    EXPECT_FALSE(arm->GetComponent<Body>()->IsSleeping());
+    scene.Steps(100);
+    EXPECT_LT(math::Angle(arm->transform()->rotation(), target), 3.0f);
+}
+
 TEST(JointTest, TargetIsRelativeToTheRestPoseAtCreation) {
     PhysicsScene scene;
     Ref<SceneObject> thigh = Limb("thigh", {0, 2, 0});

@@ -35,7 +35,8 @@ struct BodyState {
     std::vector<ColliderState*> colliders;         // every attached collider, triggers included
     std::vector<JointState*> joints;               // joints whose constraint uses this body
     btTransform com = btTransform::getIdentity();  // rigid body frame in the object frame
-    btVector3 unitInertia{0.1f, 0.1f, 0.1f};       // principal inertia per kilogram
+    btTransform comInverse = btTransform::getIdentity();
+    btVector3 unitInertia{0.1f, 0.1f, 0.1f};  // principal inertia per kilogram
     int category = kNoCategory;
     bool inWorld = false;
     bool dirty = true;  // compound must be rebuilt
@@ -48,7 +49,11 @@ struct BodyState {
     int depth = 0;
     std::size_t index = 0;  // position in the world's body list
 
-    btTransform ObjectPose() const { return rigid->getWorldTransform() * com.inverse(); }
+    btTransform ObjectPose() const { return rigid->getWorldTransform() * comInverse; }
+    void SetCom(const btTransform& frame) {
+        com = frame;
+        comInverse = frame.inverse();
+    }
 };
 
 }  // namespace eng::detail

@@ -117,12 +117,23 @@ void ContactTracker::Deliver() {
         Clear();
         return;
     }
-    std::erase_if(pairs_, [](const Pair& p) { return !p.seen; });
-    index_.clear();
+    // Drop the parted pairs in place: the index keeps its entries (no allocation per pair and
+    // step), only those of moved pairs are renumbered.
+    std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
-        const Pair& p = pairs_[i];
-        index_.emplace(Key{p.keyA, p.keyB, p.trigger}, i);
+        Pair& p = pairs_[i];
+        const Key key{p.keyA, p.keyB, p.trigger};
+        if (!p.seen) {
+            index_.erase(key);
+            continue;
+        }
+        if (kept != i) {
+            pairs_[kept] = std::move(p);
+            index_[key] = kept;
+        }
+        ++kept;
     }
+    pairs_.resize(kept);
 }
 
 void ContactTracker::Clear() {

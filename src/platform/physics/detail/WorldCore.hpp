@@ -4,6 +4,7 @@
 
 #include "platform/physics/detail/BodyState.hpp"
 #include "platform/physics/detail/ColliderState.hpp"
+#include "platform/physics/detail/RowSolver.hpp"
 
 namespace eng::detail {
 
@@ -54,7 +55,7 @@ struct WorldCore {
     btDefaultCollisionConfiguration config;
     btCollisionDispatcher dispatcher{&config};
     btDbvtBroadphase broadphase;
-    btSequentialImpulseConstraintSolver solver;
+    ConstraintSolver solver;
     btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &config};
     PairFilter filter;
 

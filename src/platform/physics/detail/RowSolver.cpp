@@ -1,0 +1,126 @@
+#include "platform/physics/detail/RowSolver.hpp"
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+namespace eng::detail {
+
+#if defined(__SSE2__)
+namespace {
+
+__m128 Load(const btVector3& v) {
+    return _mm_loadu_ps(v.m_floats);
+}
+
+// x, y and z lanes: the fourth float of a btVector3 is padding and may hold anything.
+__m128 Xyz(__m128 v) {
+    return _mm_and_ps(v, _mm_castsi128_ps(_mm_set_epi32(0, -1, -1, -1)));
+}
+
+// J · Δv over both bodies. The four products (linear and angular, of each body) run side by
+// side; the sums keep Bullet's own order ((x + y) + z per product, as btVector3::dot, then
+// linear + angular per body, each body taken off on its own), so a step comes out bit for bit
+// as Bullet's scalar rows make it.
+btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& c) {
+    const __m128 p = _mm_mul_ps(Load(c.m_contactNormal1), Load(a.m_deltaLinearVelocity));
+    const __m128 q = _mm_mul_ps(Load(c.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
+    const __m128 r = _mm_mul_ps(Load(c.m_contactNormal2), Load(b.m_deltaLinearVelocity));
+    const __m128 s = _mm_mul_ps(Load(c.m_relpos2CrossNormal), Load(b.m_deltaAngularVelocity));
+    // Transposed: lane k of xs, ys, zs holds the x, y, z term of product k (p, q, r, s).
+    const __m128 pq01 = _mm_unpacklo_ps(p, q);
+    const __m128 rs01 = _mm_unpacklo_ps(r, s);
+    const __m128 pq23 = _mm_unpackhi_ps(p, q);
+    const __m128 rs23 = _mm_unpackhi_ps(r, s);
+    const __m128 xs = _mm_movelh_ps(pq01, rs01);
+    const __m128 ys = _mm_movehl_ps(rs01, pq01);
+    const __m128 zs = _mm_movelh_ps(pq23, rs23);
+    const __m128 dots = _mm_add_ps(_mm_add_ps(xs, ys), zs);
+    // Lane 0: linear + angular of body A; lane 2: of body B.
+    const __m128 sides = _mm_add_ps(dots, _mm_shuffle_ps(dots, dots, _MM_SHUFFLE(3, 3, 1, 1)));
+    const float sideA = _mm_cvtss_f32(sides);
+    const float sideB = _mm_cvtss_f32(_mm_movehl_ps(sides, sides));
+    btScalar delta = c.m_rhs - btScalar(c.m_appliedImpulse) * c.m_cfm;
+    delta -= sideA * c.m_jacDiagABInv;
+    delta -= sideB * c.m_jacDiagABInv;
+    return delta;
+}
+
+void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular, float impulse) {
+    if (!body.m_originalBody) return;
+    const __m128 i = _mm_set1_ps(impulse);
+    btVector3& dv = body.m_deltaLinearVelocity;
+    btVector3& dw = body.m_deltaAngularVelocity;
+    const __m128 lin = _mm_mul_ps(_mm_mul_ps(_mm_mul_ps(Load(linear), Load(body.m_invMass)), i),
+                                  Load(body.m_linearFactor));
+    const __m128 ang = _mm_mul_ps(Load(angular), _mm_mul_ps(i, Load(body.m_angularFactor)));
+    _mm_storeu_ps(dv.m_floats, _mm_add_ps(Load(dv), Xyz(lin)));
+    _mm_storeu_ps(dw.m_floats, _mm_add_ps(Load(dw), Xyz(ang)));
+}
+
+btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    btScalar delta = RowImpulse(a, b, c);
+    const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
+    if (sum < c.m_lowerLimit) {
+        delta = c.m_lowerLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_lowerLimit;
+    } else if (sum > c.m_upperLimit) {
+        delta = c.m_upperLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_upperLimit;
+    } else {
+        c.m_appliedImpulse = sum;
+    }
+    Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
+    Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
+    return delta * (btScalar(1) / c.m_jacDiagABInv);
+}
+
+btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    btScalar delta = RowImpulse(a, b, c);
+    const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
+    if (sum < c.m_lowerLimit) {
+        delta = c.m_lowerLimit - c.m_appliedImpulse;
+        c.m_appliedImpulse = c.m_lowerLimit;
+    } else {
+        c.m_appliedImpulse = sum;
+    }
+    Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
+    Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
+    return delta * (btScalar(1) / c.m_jacDiagABInv);
+}
+
+}  // namespace
+
+btSingleConstraintRowSolver VectorRowSolver() {
+    return &SolveRow;
+}
+
+btSingleConstraintRowSolver VectorRowSolverLowerLimit() {
+    return &SolveRowLowerLimit;
+}
+
+#else
+
+btSingleConstraintRowSolver VectorRowSolver() {
+    return nullptr;
+}
+
+btSingleConstraintRowSolver VectorRowSolverLowerLimit() {
+    return nullptr;
+}
+
+#endif
+
+btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
+    btCollisionObject** bodies, int numBodies, btPersistentManifold** manifolds, int numManifolds,
+    btTypedConstraint** constraints, int numConstraints, const btContactSolverInfo& info,
+    btIDebugDraw* debugDrawer) {
+    if (btSingleConstraintRowSolver rows = VectorRowSolver()) setConstraintRowSolverGeneric(rows);
+    if (btSingleConstraintRowSolver rows = VectorRowSolverLowerLimit()) {
+        setConstraintRowSolverLowerLimit(rows);
+    }
+    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+        bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+}
+
+}  // namespace eng::detail

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <btBulletDynamicsCommon.h>
+
+namespace eng::detail {
+
+// Bullet as built for Linux and the browser solves each constraint row with plain scalar
+// code: the solver's inner loop and most of a ragdoll step. These do the same products on
+// the vector unit (SSE2 on x86, where every 64-bit machine has it) and the sums in Bullet's
+// order, so the results are the same to the bit; elsewhere they are null and Bullet's own
+// rows stay.
+btSingleConstraintRowSolver VectorRowSolver();            // equality rows, with bounds
+btSingleConstraintRowSolver VectorRowSolverLowerLimit();  // contact rows: a lower bound only
+
+// Bullet's sequential impulse solver with those rows. The solver resets its row functions
+// whenever its mode changes, so they are put back before every solve.
+class ConstraintSolver : public btSequentialImpulseConstraintSolver {
+protected:
+    btScalar solveGroupCacheFriendlyIterations(btCollisionObject** bodies, int numBodies,
+                                               btPersistentManifold** manifolds, int numManifolds,
+                                               btTypedConstraint** constraints, int numConstraints,
+                                               const btContactSolverInfo& info,
+                                               btIDebugDraw* debugDrawer) override;
+};
+
+}  // namespace eng::detail
