@@ -22,6 +22,17 @@
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
 
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's view of two outside libraries in the window-loss runs: Mesa's EGL drops
+// the error of its failed size query on a destroyed window (allocated in libxcb), and SDL's
+// D-Bus connection leaves a read buffer behind (libdbus). Neither is ours to free, and nothing
+// of the game allocates through either.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libxcb.so\nleak:libdbus-1.so\n";
+}
+#endif
+
 namespace {
 
 // The font atlas is baked while the window opens, not inside the first frame that shows text.
