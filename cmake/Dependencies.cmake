@@ -15,7 +15,7 @@ pkg_check_modules(SQLITE REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
 # Optional: lets the window host survive a window destroyed under it.
-pkg_check_modules(X11 IMPORTED_TARGET x11)
+pkg_check_modules(X11 IMPORTED_TARGET x11>=1.7)  # the IO error exit handler
 if(GAME_BENCH)
   find_package(benchmark REQUIRED)
 endif()

@@ -6,7 +6,6 @@
 #include "app/BotOptions.hpp"
 #include "app/RoundTally.hpp"
 #include "app/RunRecording.hpp"
-#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/bot/LevelReport.hpp"
 #include "content/scenes/RoundLoop.hpp"
@@ -28,12 +27,12 @@ bool InLevelScene() {
 
 }  // namespace
 
-int RunHeadless(const Options& o, const SceneEntry& scene) {
+int RunHeadless(const Options& o, const SceneEntry& scene, const content::StartSettings& start) {
     const auto started = std::chrono::steady_clock::now();
     eng::HeadlessHost host;
     // A fixed calendar: the advert cool-down then depends on the run, not on the machine.
     eng::WallClock::Simulate(eng::WallClock::TimePoint{} + std::chrono::hours(24 * 365 * 56));
-    ConfigureServices(o, host.engine());
+    content::GameStart::Equip(start, host.engine());
     const std::unique_ptr<eng::ReplayInput> replay = StartReplay(o, host);
     const std::unique_ptr<eng::InputRecorder> recorder = StartRecording(o, host.engine());
     content::LevelReport* report =

@@ -5,19 +5,16 @@
 #include "app/BotOptions.hpp"
 #include "app/RoundTally.hpp"
 #include "app/RunRecording.hpp"
-#include "app/ServiceSetup.hpp"
 #include "content/bot/AutoplayRun.hpp"
 #include "content/bot/LevelReport.hpp"
 #include "content/scenes/RoundLoop.hpp"
-#include "content/sound/GameSounds.hpp"
 #include "platform/app/UrlOpener.hpp"
 #include "platform/app/WindowHost.hpp"
-#include "platform/audio/AudioSystem.hpp"
 #include "platform/log/Log.hpp"
 
 namespace app {
 
-int RunWindow(const Options& o, const SceneEntry& scene) {
+int RunWindow(const Options& o, const SceneEntry& scene, const content::StartSettings& start) {
     eng::WindowOptions w;
     w.width = o.width;
     w.height = o.height;
@@ -27,8 +24,8 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     w.hidden = !o.screenshot.empty();
     if (!o.screenshot.empty() && w.frames <= 0) w.frames = 60;
     eng::WindowHost host(w);
-    ConfigureServices(o, host.engine());
     if (!host.Open()) return 1;  // the host has logged why
+    content::GameStart::Equip(start, host.engine());
     RoundTally& tally = host.engine().System<RoundTally>();
     const std::unique_ptr<eng::InputRecorder> recorder = StartRecording(o, host.engine());
     const bool rounds = RoundsRepeat(o, scene);
@@ -37,11 +34,6 @@ int RunWindow(const Options& o, const SceneEntry& scene) {
     if (o.autoplay && !rounds) {
         report = &host.engine().System<content::LevelReport>();
         report->quitAfterLevels = o.levels;
-    }
-    // A screenshot run is for the picture; a played window is heard.
-    if (o.screenshot.empty()) {
-        eng::AudioSystem& audio = host.engine().System<eng::AudioSystem>();
-        if (audio.OpenDevice()) content::RegisterGameSounds(audio);
     }
     host.LoadScene(
         [&] {

@@ -8,16 +8,9 @@
 
 #include "content/bot/AutoplayRun.hpp"
 #include "content/bot/AutoplayStats.hpp"
-#include "content/levels/LevelData.hpp"
 #include "content/scenes/LevelScene.hpp"
-#include "content/sound/GameSounds.hpp"
+#include "content/start/GameStart.hpp"
 #include "core/Anahtarlar.hpp"
-#include "platform/ads/AdConfig.hpp"
-#include "platform/ads/AdSdk.hpp"
-#include "platform/ads/SimulatedAdNetwork.hpp"
-#include "platform/analytics/Analytics.hpp"
-#include "platform/audio/AudioSystem.hpp"
-#include "platform/data/DataError.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/log/Log.hpp"
@@ -51,29 +44,20 @@ std::string Status(long frames) {
     return json + extra.str() + "}";
 }
 
-bool DataIsSound() {
-    bool sound = true;
-    for (const std::string& problem : content::CheckAllData()) {
-        std::fprintf(stderr, "data: %s\n", problem.c_str());
-        sound = false;
-    }
-    try {
-        (void)eng::AdConfig::Load();
-    } catch (const eng::DataError& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        sound = false;
-    }
-    return sound;
-}
-
 }  // namespace
 
 int main() {
-    eng::DataFolder::Override(kPersistentFolder);
-    if (!DataIsSound()) return 1;
-    if (const int level = eng::PageBridge::QueryInt("level", 0); level > 0) {
-        eng::StoredSettings::Instance().SetInt(game::Anahtarlar::Level, level);
-    }
+    content::StartSettings start;
+    start.dataFolder = kPersistentFolder;
+    // The page's console is the browser's log; a file would only grow in the persistent store.
+    start.logFile = false;
+    start.level = eng::PageBridge::QueryInt("level", 0);
+    start.events = [] {
+        return std::make_unique<eng::BrowserEventSink>(eng::DataFolder::Path() / "events.jsonl");
+    };
+    // The page's audio starts with the first touch (browsers allow no sound before one).
+    start.sound = true;
+    if (!content::GameStart::Prepare(start)) return 1;
     eng::WindowOptions options;
     options.title = "Rooftop Blade";
     options.resizable = true;
@@ -82,14 +66,7 @@ int main() {
         std::fprintf(stderr, "the game could not start: %s\n", host.error().c_str());
         return 1;
     }
-    eng::Engine& engine = host.engine();
-    engine.System<eng::AdSdk>().UseNetwork(
-        std::make_unique<eng::SimulatedAdNetwork>(eng::SimulatedAdSettings{}));
-    engine.System<eng::Analytics>().UseSink(
-        std::make_unique<eng::BrowserEventSink>(eng::DataFolder::Path() / "events.jsonl"));
-    // The page's audio starts with the first touch (browsers allow no sound before one).
-    eng::AudioSystem& audio = engine.System<eng::AudioSystem>();
-    if (audio.OpenDevice()) content::RegisterGameSounds(audio);
+    content::GameStart::Equip(start, host.engine());
     host.LoadScene(
         [] {
             content::BuildLevelScene();

@@ -21,12 +21,6 @@
 #include <cstring>
 #endif
 
-#ifdef GAME_HAS_X11
-#include <X11/Xlib.h>
-
-#include <atomic>
-#endif
-
 #include "platform/app/Application.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/input/BackKey.hpp"
@@ -83,37 +77,6 @@ std::string MissingDisplay(bool offscreenAsked) {
            "--headless, --screenshot PATH, or SDL_VIDEODRIVER=offscreen";
 }
 
-#ifdef GAME_HAS_X11
-// A window manager (or the system) may destroy the window under us. Xlib's default answer to
-// the errors that follow is to end the process with status 1; a destroyed window is a close.
-// Xlib's handler is process-wide and carries no context, hence the one flag.
-std::atomic<bool> windowDestroyed{false};
-XErrorHandler previousXHandler = nullptr;
-
-int OnXError(Display* display, XErrorEvent* error) {
-    if (error->error_code == BadWindow || error->error_code == BadDrawable) {
-        windowDestroyed = true;
-        return 0;
-    }
-    return previousXHandler ? previousXHandler(display, error) : 0;
-}
-
-void WatchForDestroyedWindow() {
-    if (std::string(SDL_GetCurrentVideoDriver()) != "x11") return;
-    windowDestroyed = false;
-    XErrorHandler previous = XSetErrorHandler(&OnXError);
-    if (previous != &OnXError) previousXHandler = previous;
-}
-bool WindowDestroyed() {
-    return windowDestroyed;
-}
-#else
-void WatchForDestroyedWindow() {}
-bool WindowDestroyed() {
-    return false;
-}
-#endif
-
 }  // namespace
 
 void WindowHost::WindowDeleter::operator()(SDL_Window* w) const {
@@ -140,8 +103,22 @@ WindowHost::WindowHost(WindowOptions options)
 WindowHost::~WindowHost() {
     // GL objects die with the engine's systems, so the context must outlive the engine.
     engine_.reset();
-    context_.reset();
-    window_.reset();
+    if (!displayWatch_.DisplayLost()) {
+        context_.reset();
+        window_.reset();
+        displayWatch_.Settle();
+    }
+    if (displayWatch_.DisplayLost()) {
+        // Xlib keeps a lost display's requests in a buffer it no longer sends, and SDL's
+        // teardown of the window overfills it and crashes; closing SDL's second connection to
+        // the dead server exits in Xlib. The process is ending: the window, its context and
+        // SDL's video are left to it (SDL still lists them, so nothing is lost track of).
+        Log::Info("window: window and video left open: the display connection is gone");
+        [[maybe_unused]] void* context = context_.release();
+        [[maybe_unused]] SDL_Window* window = window_.release();
+        return;
+    }
+    displayWatch_.Stop();
     if (videoStarted_) {
         SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
         if (SDL_WasInit(0) == 0) SDL_Quit();
@@ -162,6 +139,10 @@ bool WindowHost::Open() {
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     if (options_.offscreen) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
+    // EGL on X too: Mesa's GLX software path sizes its buffers from a geometry query whose
+    // failure on a window destroyed under us leaves them garbage (and the rasteriser crashes);
+    // its EGL path reads a failed query as an empty window.
+    SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
     if (!videoStarted_) {
         if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
             return Fail(std::string("SDL video could not start: ") + SDL_GetError());
@@ -169,7 +150,6 @@ bool WindowHost::Open() {
         videoStarted_ = true;
     }
     if (std::string why = MissingDisplay(options_.offscreen); !why.empty()) return Fail(why);
-    WatchForDestroyedWindow();
 
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.resizable) flags |= SDL_WINDOW_RESIZABLE;
@@ -201,6 +181,7 @@ bool WindowHost::Open() {
     if (major < 3) return Fail("the GL context is older than ES 3.0: " + GlString(GL_VERSION));
 
     KeepDriversLoaded();
+    displayWatch_.Start(window_.get());
     input_.Attach(window_.get());
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(window_.get(), &dw, &dh);
@@ -223,8 +204,12 @@ int WindowHost::LoadScene(std::function<void()> build, const std::string& name) 
 }
 
 bool WindowHost::closeRequested() const {
-    if (WindowDestroyed()) {
-        if (!destroyedLogged_) Log::Info("window: destroyed by the system; closing");
+    if (displayWatch_.WindowLost()) {
+        if (!destroyedLogged_) {
+            Log::Info(displayWatch_.DisplayLost()
+                          ? "window: the connection to the display is lost; closing"
+                          : "window: destroyed by the system; closing");
+        }
         destroyedLogged_ = true;
         return true;
     }
@@ -245,7 +230,13 @@ void WindowHost::ApplySwapInterval(int targetFrameRate) {
 void WindowHost::Step(double realSeconds) {
     engine_->RunFrame(realSeconds);
     ++frames_;
-    if (isOpen()) SDL_GL_SwapWindow(window_.get());
+    Present();
+}
+
+void WindowHost::Present() {
+    // Nothing to show on a window that is gone; and on a lost connection Mesa's software path
+    // spends seconds cutting the picture into requests that go nowhere.
+    if (isOpen() && !displayWatch_.WindowLost()) SDL_GL_SwapWindow(window_.get());
 }
 
 int WindowHost::Run() {
@@ -278,7 +269,7 @@ int WindowHost::Run() {
             !ScreenCapture::WritePng(options_.screenshotPath)) {
             result = 1;
         }
-        SDL_GL_SwapWindow(window_.get());
+        Present();
         if (lastFrame) break;
 
         if (rate > 0 && fixed <= 0.0) {

@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/app/DisplayWatch.hpp"
 #include "platform/app/SdlInput.hpp"
 #include "platform/app/WindowOptions.hpp"
 #include "platform/loop/Engine.hpp"
@@ -54,11 +55,13 @@ private:
 
     bool Fail(std::string message);
     void ApplySwapInterval(int targetFrameRate);
+    void Present();
 
     WindowOptions options_;
     SdlInput input_;
     std::unique_ptr<Engine> engine_;
     bool videoStarted_ = false;
+    DisplayWatch displayWatch_;
     std::unique_ptr<SDL_Window, WindowDeleter> window_;
     std::unique_ptr<void, ContextDeleter> context_;
     std::string error_;

@@ -5,10 +5,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
+#include <string>
 
 #include "platform/app/Application.hpp"
 #include "platform/app/WindowHost.hpp"
@@ -21,6 +21,17 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_syswm.h>
 #include <X11/Xlib.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+// The leak checker's view of two outside libraries in the window-loss runs: Mesa's EGL drops
+// the error of its failed size query on a destroyed window (allocated in libxcb), and SDL's
+// D-Bus connection leaves a read buffer behind (libdbus). Neither is ours to free, and nothing
+// of the game allocates through either.
+extern "C" const char* __lsan_default_suppressions();
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libxcb.so\nleak:libdbus-1.so\n";
+}
+#endif
 
 namespace {
 
@@ -92,65 +103,118 @@ TEST(WindowClose, CloseRequestsEndTheRunWithStatusZero) {
     }
 }
 
-// A window destroyed from outside (a window manager killing it) on a real X server.
-TEST(WindowClose, WindowDestroyedUnderTheGameEndsTheRunWithStatusZero) {
-    const char* xvfb = "/usr/bin/Xvfb";
-    if (!std::filesystem::exists(xvfb)) GTEST_SKIP() << "no Xvfb";
-    if (!std::getenv("GAME_TEST_WINDOW_DESTROY")) {
-        // Known open fault: the teardown of the destroyed window still reaches Xlib's default
-        // handler on some runs and the process ends with an X error. Run it by hand with
-        // GAME_TEST_WINDOW_DESTROY=1 while that is being fixed.
-        GTEST_SKIP() << "set GAME_TEST_WINDOW_DESTROY=1 to run";
-    }
-    const int number = 90 + static_cast<int>(getpid() % 9);
-    std::string display = ":";
-    display += std::to_string(number);
-    const pid_t server = fork();
-    if (server == 0) {
-        // The server goes with the test, however the test ends, and keeps its output to itself.
-        prctl(PR_SET_PDEATHSIG, SIGTERM);
-        const int quiet = open("/dev/null", O_WRONLY);
-        dup2(quiet, STDOUT_FILENO);
-        dup2(quiet, STDERR_FILENO);
-        execl(xvfb, xvfb, display.c_str(), "-screen", "0", "640x1280x24", "-nolisten", "tcp",
-              static_cast<char*>(nullptr));
-        _exit(127);
-    }
-    struct StopServer {
-        pid_t pid;
-        ~StopServer() {
-            kill(pid, SIGTERM);
-            waitpid(pid, nullptr, 0);
+// A private X server for one test: Xvfb picks a free display itself (-displayfd), so runs in
+// parallel, here or in another checkout, never share one.
+class XServer {
+public:
+    XServer() {
+        int fds[2];
+        if (pipe(fds) != 0) return;
+        pid_ = fork();
+        if (pid_ == 0) {
+            // The server goes with the test, however the test ends, and keeps its output.
+            prctl(PR_SET_PDEATHSIG, SIGTERM);
+            close(fds[0]);
+            const int quiet = open("/dev/null", O_WRONLY);
+            dup2(quiet, STDOUT_FILENO);
+            dup2(quiet, STDERR_FILENO);
+            const std::string fd = std::to_string(fds[1]);
+            execl(kXvfb, kXvfb, "-displayfd", fd.c_str(), "-screen", "0", "640x1280x24",
+                  "-nolisten", "tcp", static_cast<char*>(nullptr));
+            _exit(127);
         }
-    } stop{server};
-    std::filesystem::path socket = "/tmp/.X11-unix";
-    std::string name = "X";
-    name += std::to_string(number);
-    socket /= name;
-    for (int i = 0; i < 100 && !std::filesystem::exists(socket); ++i)
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    setenv("DISPLAY", display.c_str(), 1);
+        close(fds[1]);
+        // The number arrives once the server accepts connections; a loaded machine is slow.
+        std::string number;
+        char c = 0;
+        while (read(fds[0], &c, 1) == 1 && c != '\n')
+            number += c;
+        close(fds[0]);
+        if (!number.empty()) display_ = ":" + number;
+    }
+    ~XServer() { Kill(SIGTERM); }
+    XServer(const XServer&) = delete;
+    XServer& operator=(const XServer&) = delete;
+
+    static bool Available() { return std::filesystem::exists(kXvfb); }
+    const std::string& display() const { return display_; }
+    void Kill(int signal) {
+        if (pid_ <= 0) return;
+        kill(pid_, signal);
+        waitpid(pid_, nullptr, 0);
+        pid_ = -1;
+    }
+
+private:
+    static constexpr const char* kXvfb = "/usr/bin/Xvfb";
+    pid_t pid_ = -1;
+    std::string display_;
+};
+
+struct WindowLoss {
+    const char* name;
+    bool serverGoes;  // else another client destroys the window
+    const char* logged;
+};
+
+// One game run in this process that loses its window; what went wrong goes to standard error.
+// Ends the process like the game's main() does.
+[[noreturn]] void RunAndLoseTheWindow(const WindowLoss& how, XServer& server) {
+    setenv("DISPLAY", server.display().c_str(), 1);
     unsetenv("SDL_VIDEODRIVER");
+    int status = 0;
+    auto fail = [&status](const std::string& what) {
+        std::fprintf(stderr, "%s\n", what.c_str());
+        status = 2;
+    };
     {
         eng::WindowOptions options;
         options.frames = 600;
         eng::WindowHost host(options);
-        if (host.Open()) {
-            host.LoadScene([] {});
-            host.Step(1.0 / 60.0);
+        if (!host.Open()) {
+            std::fprintf(stderr, "no window on Xvfb: %s\n", host.error().c_str());
+            std::exit(3);
+        }
+        host.LoadScene([] {});
+        host.Step(1.0 / 60.0);
+        if (how.serverGoes) {
+            server.Kill(SIGKILL);
+        } else {
             SDL_SysWMinfo info;
             SDL_VERSION(&info.version);
-            ASSERT_TRUE(SDL_GetWindowWMInfo(host.window(), &info));
-            Display* other = XOpenDisplay(display.c_str());
-            ASSERT_NE(other, nullptr);
+            Display* other = XOpenDisplay(server.display().c_str());
+            if (!SDL_GetWindowWMInfo(host.window(), &info) || !other) std::exit(3);
             XDestroyWindow(other, info.info.x11.window);
             XCloseDisplay(other);
-            EXPECT_EQ(host.Run(), 0);
-            EXPECT_LT(host.frames(), 600);
-            EXPECT_TRUE(eng::Log::Contains("destroyed by the system"));
-        } else {
-            ADD_FAILURE() << "no window on Xvfb: " << host.error();
         }
+        if (const int rc = host.Run(); rc != 0) fail("Run() gave " + std::to_string(rc));
+        if (host.frames() >= 600) fail("the run went on to its last frame");
+        if (!eng::Log::Contains(how.logged)) fail(std::string("no log line: ") + how.logged);
+    }
+    std::exit(status);
+}
+
+// The window taken away under the game on a real X server: the run ends as a close and the
+// process with status 0. The host's teardown (SDL's own destroy of a dead window, its closing
+// of the display) must not reach Xlib's default handlers, which print and exit with status 1;
+// each run has a process of its own, as a game has.
+TEST(WindowClose, WindowTakenAwayUnderTheGameEndsTheRunWithStatusZero) {
+    if (!XServer::Available()) GTEST_SKIP() << "no Xvfb";
+    for (const WindowLoss& how :
+         {WindowLoss{"destroyed by another client", false, "destroyed by the system"},
+          WindowLoss{"the X server goes away", true, "connection to the display is lost"}}) {
+        SCOPED_TRACE(how.name);
+        XServer server;
+        ASSERT_FALSE(server.display().empty()) << "Xvfb did not start";
+        std::fflush(nullptr);  // nothing buffered is written twice
+        const pid_t game = fork();
+        ASSERT_GE(game, 0);
+        if (game == 0) RunAndLoseTheWindow(how, server);
+        int status = 0;
+        ASSERT_EQ(waitpid(game, &status, 0), game);
+        ASSERT_TRUE(WIFEXITED(status)) << "ended by signal " << WTERMSIG(status);
+        // 1: Xlib's default handler; 2: a check above failed; 3: no window to lose.
+        EXPECT_EQ(WEXITSTATUS(status), 0);
     }
 }
 
