@@ -87,8 +87,10 @@ TEST_P(ScreenLayout, ButtonsAndTextsStayInsideTheSafeAreaAndApart) {
     depo.kayit().SetInt("Level", 3);
     depo.kayit().SetInt("Para", 1234567);
     host.LoadScene([&] { content::BuildScreenPreviewScene(ekran); });
-    for (int i = 0; i < 100; ++i)
-        host.Step(1.0 / 60.0);
+    // 1.7 s of opening animations in 30 frames: the software rasteriser is the test's cost, and
+    // 30 frames still give every one-frame step of the screens (the shop's pictures) its turn.
+    for (int i = 0; i < 30; ++i)
+        host.Step(1.0 / 18.0);
     const float w = static_cast<float>(eng::Screen::width());
     const float h = static_cast<float>(eng::Screen::height());
     ASSERT_EQ(w, boyut.x);
