@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/BakmaKodu.hpp"
+#include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
@@ -134,51 +135,64 @@ static bool Gorunur(const eng::Camera& kamera, Vec3 p) {
     return kamera.WorldToScreenPoint(p).z > 0.0f;
 }
 
-Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
+std::vector<Ref<SceneObject>> AutoplayBot::Adaylar() const {
     Ref<eng::Camera> kamera = eng::Camera::main();
-    if (!kamera) return nullptr;
-    const Vec3 c = kamera->transform()->position();
-    Ref<SceneObject> enIyi;
-    float enIyiUzaklik = 1e30f;
-    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
-        Ref<SceneObject> o = rk->gameObject();
-        if (!Yasiyor(o)) continue;
-        const Vec3 p = o->transform()->position();
-        if (!Gorunur(*kamera, p)) continue;
-        const float d = glm::length(p - c);
-        if (d < enIyiUzaklik) {
-            enIyiUzaklik = d;
-            enIyi = o;
+    if (!kamera) return {};
+    std::vector<Ref<SceneObject>> adaylar;
+    auto ekle = [&](const Ref<SceneObject>& o) {
+        if (Yasiyor(o) && Gorunur(*kamera, o->transform()->position()) &&
+            std::find(adaylar.begin(), adaylar.end(), o) == adaylar.end()) {
+            adaylar.push_back(o);
         }
+    };
+    // The gang of this stage: a stroke at the next roof's enemies cuts nothing from here.
+    if (const game::BakmaKodu* bakma = game::BakmaKodu::bakma.get(); bakma && bakma->targetList) {
+        for (const Ref<SceneObject>& o : *bakma->targetList)
+            ekle(o);
     }
-    return enIyi;
+    if (adaylar.empty()) {
+        for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>())
+            ekle(rk->gameObject());
+    }
+    const Vec3 c = kamera->transform()->position();
+    std::stable_sort(adaylar.begin(), adaylar.end(), [&](const auto& a, const auto& b) {
+        return glm::length(a->transform()->position() - c) <
+               glm::length(b->transform()->position() - c);
+    });
+    return adaylar;
+}
+
+Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
+    const std::vector<Ref<SceneObject>> adaylar = Adaylar();
+    return adaylar.empty() ? nullptr : adaylar.front();
 }
 
 Ref<SceneObject> AutoplayBot::Hedef() const {
     // The aim turns to the gang's nearest enemy first; the stroke goes where the camera looks.
+    const std::vector<Ref<SceneObject>> adaylar = Adaylar();
+    if (adaylar.empty()) return nullptr;
     if (game::BakmaKodu* bakma = game::BakmaKodu::bakma.get()) {
-        Ref<SceneObject> t = bakma->m_Target;
-        Ref<eng::Camera> kamera = eng::Camera::main();
-        if (Yasiyor(t) && kamera && Gorunur(*kamera, t->transform()->position())) return t;
+        const Ref<SceneObject> t = bakma->m_Target;
+        if (std::find(adaylar.begin(), adaylar.end(), t) != adaylar.end()) return t;
     }
-    return EnYakinDusman();
+    return adaylar.front();
 }
 
 Ref<SceneObject> AutoplayBot::Siradaki(int sira) const {
-    Ref<eng::Camera> kamera = eng::Camera::main();
-    if (!kamera) return nullptr;
-    std::vector<Ref<SceneObject>> adaylar;
-    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
-        Ref<SceneObject> o = rk->gameObject();
-        if (Yasiyor(o) && Gorunur(*kamera, o->transform()->position())) adaylar.push_back(o);
-    }
+    const std::vector<Ref<SceneObject>> adaylar = Adaylar();
     if (adaylar.empty()) return nullptr;
-    const Vec3 c = kamera->transform()->position();
-    std::sort(adaylar.begin(), adaylar.end(), [&](const auto& a, const auto& b) {
-        return glm::length(a->transform()->position() - c) <
-               glm::length(b->transform()->position() - c);
-    });
     return adaylar[static_cast<std::size_t>(sira) % adaylar.size()];
+}
+
+bool AutoplayBot::KapiAcik() const {
+    // The hand-held sword swings whenever the finger drags.
+    if (eng::FindObjectOfType<game::KilicKontrol>()) return true;
+    const game::KatanaHareket* kt = game::KatanaHareket::kt.get();
+    if (kt == nullptr) return true;
+    // The katana takes a stroke only once the camera has arrived at its stop.
+    const eng::Transform* rig = kt->transform()->parent().get();
+    const game::CamJump* jump = rig ? rig->GetComponent<game::CamJump>().get() : nullptr;
+    return jump != nullptr && jump->ziplandi && (!kt->hareket || kt->yeniHareketIzin);
 }
 
 Ref<SceneObject> AutoplayBot::Varil() const {
@@ -318,7 +332,7 @@ void AutoplayBot::Update() {
     }
     if (!bosta) return;
     if (!EkranVar() && AraAkis(s)) return;
-    if (s.state != "playing" || !game::UIKontrol::basladi || !AtisBitti()) {
+    if (s.state != "playing" || !game::UIKontrol::basladi || !AtisBitti() || !KapiAcik()) {
         bekle_ = options.pause;
         return;
     }
