@@ -145,12 +145,13 @@ std::vector<Ref<SceneObject>> AutoplayBot::Adaylar() const {
             adaylar.push_back(o);
         }
     };
-    // The gang of this stage: a stroke at the next roof's enemies cuts nothing from here.
-    if (const game::BakmaKodu* bakma = game::BakmaKodu::bakma.get(); bakma && bakma->targetList) {
+    // The gang of this stage only, even while its blast victims still lie in its list: a stroke
+    // at the next roof's enemies would dash the camera off its stop.
+    const game::BakmaKodu* bakma = game::BakmaKodu::bakma.get();
+    if (bakma && bakma->targetList && !bakma->targetList->empty()) {
         for (const Ref<SceneObject>& o : *bakma->targetList)
             ekle(o);
-    }
-    if (adaylar.empty()) {
+    } else {
         for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>())
             ekle(rk->gameObject());
     }
