@@ -185,6 +185,16 @@ Ref<SceneObject> AutoplayBot::Siradaki(int sira) const {
     return adaylar[static_cast<std::size_t>(sira) % adaylar.size()];
 }
 
+AutoplayBot::Parca AutoplayBot::Parcasi(SceneObject& dusman) const {
+    // A cut neck or torso kills, a cut limb only maims, and a stroke at armour only breaks it:
+    // the bare one of the two first, else the helmet, so that the next stroke kills.
+    const eng::Transform* kafa = Kemik(dusman, "Head");
+    if (kafa != nullptr && !kafa->object().CompareTag("Zirh")) return Parca::Kafa;
+    const eng::Transform* govde = Kemik(dusman, "GovdeVeUzuv");
+    if (govde != nullptr && !govde->object().CompareTag("Zirh")) return Parca::Govde;
+    return Parca::Kafa;
+}
+
 bool AutoplayBot::KapiAcik() const {
     // The hand-held sword swings whenever the finger drags.
     if (eng::FindObjectOfType<game::KilicKontrol>()) return true;
@@ -357,10 +367,7 @@ void AutoplayBot::Update() {
         Ref<SceneObject> hedef = bosAtis_ >= 3 ? Siradaki(bosAtis_ / 3) : Hedef();
         if (!hedef) return;
         ++bosAtis_;
-        // Mostly necks, now and then the torso or a limb.
-        static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
-        const Parca parca = kSira[swipes_ % 4];
-        cizildi = Cizgi(*hedef, parca, a, b) || Cizgi(*hedef, Parca::Govde, a, b);
+        cizildi = Cizgi(*hedef, Parcasi(*hedef), a, b) || Cizgi(*hedef, Parca::Govde, a, b);
     }
     if (!cizildi) return;
     Kaydir(a, b);

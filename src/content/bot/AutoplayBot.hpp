@@ -63,6 +63,8 @@ private:
     bool AtisBitti() const;
     // The katana would take a stroke now (the camera has arrived, no throw in flight).
     bool KapiAcik() const;
+    // The part of `dusman` a stroke should go for now.
+    Parca Parcasi(eng::SceneObject& dusman) const;
     // The living enemies in front of the camera, nearest first: the current gang's, or every
     // enemy when no gang is fought.
     std::vector<eng::Ref<eng::SceneObject>> Adaylar() const;
