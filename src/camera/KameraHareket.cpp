@@ -18,7 +18,6 @@
 namespace game {
 
 eng::Ref<KameraHareket> KameraHareket::kh;
-static_assert(KameraHareket::kDurakMenzili < CamJump::kVarisMesafesi);
 
 void KameraHareket::Awake() {
     kh = this;
@@ -30,17 +29,8 @@ void KameraHareket::Start() {
 }
 
 eng::Vec3 KameraHareket::KonumCevir(const eng::SceneObject& hedefObje) const {
-    const eng::Vec3 yakin = yakinKonumArti + hedefObje.transform()->position() +
-                            eng::Vec3(0.0f, 0.0f, -yakindakiUzaklik);
-    // The katana throws only while the camera is within arrival distance of the stop: an enemy
-    // off to the side would draw the camera out of it and lock every stroke for the stage.
-    const CamJump* jump = camJump.get();
-    const eng::Transform* durak = jump != nullptr ? jump->ikincilPos.get() : nullptr;
-    if (durak == nullptr) return yakin;
-    const eng::Vec3 fark = yakin - durak->position();
-    const float uzaklik = glm::length(fark);
-    if (uzaklik <= kDurakMenzili) return yakin;
-    return durak->position() + fark * (kDurakMenzili / uzaklik);
+    return yakinKonumArti + hedefObje.transform()->position() +
+           eng::Vec3(0.0f, 0.0f, -yakindakiUzaklik);
 }
 
 void KameraHareket::OyunuYavaslat() {

@@ -28,9 +28,6 @@ public:
     using DusmanListesi = std::vector<eng::Ref<eng::SceneObject>>;
 
     static eng::Ref<KameraHareket> kh;
-    // How far from the stage's stop the glide may take the camera: inside the arrival
-    // distance of the stage jump, which gates the katana.
-    static constexpr float kDurakMenzili = 2.5f;
 
     eng::Ref<eng::SceneObject> lineRenderer;
     std::vector<eng::Ref<eng::TrailRenderer>> lrList;
@@ -63,7 +60,6 @@ public:
     void OyunuYavaslat();
     void OyunNormalHiz();
     void EnYakinKontrol();
-    // The approach point for `hedefObje`, kept within the katana's reach of the stage's stop.
     eng::Vec3 KonumCevir(const eng::SceneObject& hedefObje) const;
     void YaklasmaBitis();
 

@@ -79,20 +79,21 @@ TEST(StageCamera, TheTargetHoldsWhileTheFingerIsDown) {
     EXPECT_NEAR(glm::length(g.kh().hedefKonum - g.kh().KonumCevir(*diger)), 0.0f, 0.5f);
 }
 
-TEST(StageCamera, AnEnemyOffToTheSideKeepsTheCameraWithinTheKatanasReach) {
-    // Gliding up to this enemy would take the camera far from its stop, where the katana
-    // takes no stroke.
+TEST(StageCamera, GlidingTowardsAnEnemyOffToTheSideKeepsTheKatanaReady) {
+    // The approach point of this enemy lies far from the stop: the camera glides out of the
+    // arrival distance, and it still fights at that stop.
     StageLevel l({{{0.0f, 2.4f, 0.0f}}, {{0.0f, 2.4f, 20.0f}, {{7.0f, 0.0f, 26.0f}}}});
     game::UIKontrol::basladi = true;
+    EXPECT_FALSE(l.jump().Durakta());
     l.kontrol().CamYeniPosGecDirekt();
+    EXPECT_FALSE(l.jump().Durakta());  // on the way
     ASSERT_TRUE(l.Arrive(1));
     const Vec3 durak = l.stops[1]->transform()->position();
-    for (int i = 0; i < 8; ++i) {
-        l.host.RunSeconds(0.25);
-        ASSERT_TRUE(l.jump().kameraHareketEdiyor);
-        EXPECT_LT(glm::length(l.Kamera() - durak), game::CamJump::kVarisMesafesi) << i;
-        EXPECT_TRUE(l.jump().ziplandi) << i;
-    }
+    ASSERT_TRUE(l.host.RunUntil(
+        [&] { return glm::length(l.Kamera() - durak) > game::CamJump::kVarisMesafesi; }, 120));
+    l.host.RunFrames(2);
+    ASSERT_FALSE(l.jump().ziplandi);
+    EXPECT_TRUE(l.jump().Durakta());
     l.host.input().PressAt({270.0f, 600.0f});
     l.host.input().NextFrame();
     l.host.RunFrames(1);
@@ -101,23 +102,21 @@ TEST(StageCamera, AnEnemyOffToTheSideKeepsTheCameraWithinTheKatanasReach) {
 }
 
 TEST(StageCamera, AStageClearedBehindTheCameraAdvancesTwice) {
-    // The next stop (z 21) lies behind a camera that has glided on to its enemy (z 21.5).
+    // The next stop (z 22) lies behind a camera that has glided on to z 24.
     StageLevel l({{{0.0f, 2.4f, 0.0f}},
-                  {{0.0f, 2.4f, 20.0f}, {{0.0f, 0.0f, 26.0f}}},
-                  {{0.0f, 2.4f, 21.0f}},
+                  {{0.0f, 2.4f, 20.0f}, {{0.0f, 0.0f, 28.0f}}},
+                  {{0.0f, 2.4f, 22.0f}},
                   {{0.0f, 2.4f, 50.0f}}});
     l.kontrol().CamYeniPosGecDirekt();
     ASSERT_TRUE(l.Arrive(1));
     l.host.RunFrames(1);
-    const Vec3 yakin = l.rig.kameraHareket->KonumCevir(*l.enemies[0]);
-    ASSERT_GT(yakin.z, 21.0f);
-    l.rig.kamera->transform()->SetPosition(yakin);
+    l.rig.kamera->transform()->SetPosition({0.0f, 2.4f, 24.0f});
     l.jump().kameraHareketEdiyor = true;
     l.enemies[0]->GetComponent<game::RagdolKontrol>()->DusmanOlum(false);
     ASSERT_TRUE(l.host.RunUntil([&] { return l.kontrol().sira > 1; }, 60));
     EXPECT_EQ(l.kontrol().sira, 3);
     EXPECT_TRUE(l.rig.kameraHareket->yeniMekan);
-    EXPECT_NEAR(glm::length(l.stops[2]->transform()->position() - yakin), 0.0f,
+    EXPECT_NEAR(glm::length(l.stops[2]->transform()->position() - Vec3(0.0f, 2.4f, 24.0f)), 0.0f,
                 0.5f);  // the overtaken stop was moved to where the camera stood
 }
 

@@ -203,7 +203,7 @@ bool AutoplayBot::KapiAcik() const {
     // The katana takes a stroke only once the camera has arrived at its stop.
     const eng::Transform* rig = kt->transform()->parent().get();
     const game::CamJump* jump = rig ? rig->GetComponent<game::CamJump>().get() : nullptr;
-    return jump != nullptr && jump->ziplandi && (!kt->hareket || kt->yeniHareketIzin);
+    return jump != nullptr && jump->Durakta() && (!kt->hareket || kt->yeniHareketIzin);
 }
 
 Ref<SceneObject> AutoplayBot::Varil() const {
