@@ -2,7 +2,8 @@
 // picked up whenever the server is reachable; the cache answers when it is not.
 const CACHE = 'rooftop-blade-v1';
 const FILES = ['./', 'index.html', 'page.js', 'page.css', 'manifest.webmanifest',
-               'rooftop-blade.js', 'rooftop-blade.wasm', 'icon-192.png', 'icon-512.png'];
+               'rooftop-blade.js', 'rooftop-blade.wasm', 'icon-192.png', 'icon-512.png',
+               'icon-maskable-512.png'];
 
 self.addEventListener('install', (event) => {
   event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));

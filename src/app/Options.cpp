@@ -6,9 +6,12 @@
 #include <stdexcept>
 
 #include "app/SceneTable.hpp"
+#include "content/icon/AppIcon.hpp"
 #include "content/screens/ScreenPreview.hpp"
+#include "content/weapons/WeaponInUse.hpp"
 #include "platform/ads/SimulatedAdSettings.hpp"
 #include "platform/input/InputRecording.hpp"
+#include "ui/TumSilahlar.hpp"
 
 namespace app {
 namespace {
@@ -45,6 +48,14 @@ void AddOptions(CLI::App& cli, Options& o) {
     cli.add_option("--screen", o.screen,
                    "show one screen for review (with --screenshot): start, win, lose, shop, "
                    "rateus, privacy");
+    cli.add_option("--icon", o.icon, "paint the app icon to this PNG file and exit");
+    cli.add_option("--size", o.iconSize, "with --icon: its width and height in pixels")
+        ->capture_default_str();
+    cli.add_flag("--full-bleed", o.iconFullBleed,
+                 "with --icon: square to the corners, the picture inside the middle circle");
+    cli.add_option("--weapon", o.weapon,
+                   "every scene loads with this weapon owned and in use (stored, as the shop "
+                   "would), e.g. Naginata");
 }
 
 constexpr int kMinWindowSide = 64;
@@ -81,6 +92,15 @@ std::string CheckOptions(const Options& o) {
     if (!o.record.empty() && !o.replay.empty()) return "--record and --replay do not go together";
     if (o.level < 0) return "--level must be 1 or more";
     if (o.levels < 1) return "--levels must be 1 or more";
+    if (o.iconSize < content::AppIcon::kMinSize || o.iconSize > content::AppIcon::kMaxSize) {
+        return "--size must be between " + std::to_string(content::AppIcon::kMinSize) + " and " +
+               std::to_string(content::AppIcon::kMaxSize) + " pixels, not " +
+               std::to_string(o.iconSize);
+    }
+    if (!o.weapon.empty() && !game::SilahBul(o.weapon)) {
+        return "unknown weapon '" + o.weapon +
+               "'; the weapons are: " + content::WeaponInUse::Names();
+    }
     return {};
 }
 

@@ -34,6 +34,11 @@ struct Options {
     std::string record;      // write the run's input here, to replay it
     std::string replay;      // play a recorded run again (headless)
     std::vector<std::string> arguments;  // the command line as given, less --record/--replay
+    // The app icon, painted and written instead of running the game.
+    std::string icon;
+    int iconSize = 512;
+    bool iconFullBleed = false;  // to the corners, for platforms that round it themselves
+    std::string weapon;          // each scene loads with this weapon in use (stored)
 };
 
 // The outcome of reading the command line: either options to run with, or a status to exit

@@ -12,6 +12,8 @@
 #include "content/shop/ShopScene.hpp"
 #include "content/sword/HandSword.hpp"
 #include "content/weapons/WeaponGallery.hpp"
+#include "content/weapons/WeaponInUse.hpp"
+#include "ui/TumSilahlar.hpp"
 
 namespace app {
 
@@ -94,6 +96,8 @@ std::string SceneHelp() {
 
 void BuildScene(const SceneEntry& scene, const Options& options) {
     scene.build(options);
+    // After the build, so the scene's weapon display shows it too; the shop reads the store.
+    if (const auto weapon = game::SilahBul(options.weapon)) content::WeaponInUse::Use(*weapon);
     if (options.handSword) content::AttachHandSwordToMainCamera();
 }
 

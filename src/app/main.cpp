@@ -5,12 +5,16 @@
 
 #include "app/GameRun.hpp"
 #include "app/Options.hpp"
+#include "content/icon/AppIcon.hpp"
 
 int main(int argc, char** argv) {
     const app::ParsedCommandLine parsed = app::ParseCommandLine(argc, argv);
     if (!parsed.run) {
         std::fputs(parsed.output.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
+    }
+    if (const app::Options& o = parsed.options; !o.icon.empty()) {
+        return content::AppIcon::Write(o.icon, o.iconSize, o.iconFullBleed) ? 0 : 1;
     }
     return app::RunGame(parsed.options);
 }

@@ -37,6 +37,8 @@ TEST(CommandLine, BadValuesAreRefusedWithAMessageAndStatusTwo) {
         {{"--ads", "fill=2"}, "--ads: 'fill=2': expected a value from 0 to 1"},
         {{"--no-such-option"}, "--no-such-option"},
         {{"--screenshot"}, "--screenshot"},
+        {{"--icon", "i.png", "--size", "8"}, "--size must be between 16 and 4096 pixels, not 8"},
+        {{"--weapon", "Spoon"}, "unknown weapon 'Spoon'; the weapons are: Katana, Dadao, "},
     };
     for (const Refused& c : cases) {
         SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));

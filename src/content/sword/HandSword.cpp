@@ -6,7 +6,9 @@
 #include "camera/KameraHareket.hpp"
 #include "content/meshes/MeshShapes.hpp"
 #include "content/rig/CameraRig.hpp"
-#include "content/weapons/WeaponModels.hpp"
+#include "content/sword/HandSwordPose.hpp"
+#include "content/weapons/WeaponInUse.hpp"
+#include "content/weapons/WeaponRack.hpp"
 #include "cutting/KesimTrig.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
@@ -18,9 +20,9 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
-#include "platform/storage/StoredSettings.hpp"
 #include "sword/KilicHareket.hpp"
 #include "sword/KilicKontrol.hpp"
+#include "ui/SilahSistem.hpp"
 #include "ui/TumSilahlar.hpp"
 
 namespace content {
@@ -30,28 +32,23 @@ using eng::Ref;
 using eng::SceneObject;
 using eng::Vec3;
 
-constexpr float kBicakBoyu = 1.05f;
-
-// The weapon in use: the one the shop stored as used (2), the katana until one is chosen.
-game::TumSilahlar KullanilanSilah() {
+// The 27 weapons under the blade, each posed so that its grip is in the hand and its striking
+// end reaches the end of the trigger. Without a display the stored weapon in use shows.
+Ref<eng::Transform> SilahRafi(Ref<eng::Transform> bicak, Ref<game::SilahSistem> gosterge) {
+    Ref<SceneObject> raf = SceneObject::Create("Silahlar", bicak);
+    const WeaponSet set = WeaponSet::Build();
+    const game::TumSilahlar gosterilen = gosterge ? gosterge->seciliSilah : WeaponInUse::Stored();
+    BuildWeaponRack(set, raf->transform(), gosterilen);
     for (int i = 0; i < game::kSilahAdedi; ++i) {
-        const std::string ad(game::kSilahAdlari[static_cast<std::size_t>(i)]);
-        if (eng::StoredSettings::Instance().GetInt(ad) == 2)
-            return static_cast<game::TumSilahlar>(i);
+        const auto silah = static_cast<game::TumSilahlar>(i);
+        const HandSwordPose::Placement p = HandSwordPose::Of(silah, *set.mesh(silah));
+        eng::Transform& model = *raf->transform()->GetChild(i);
+        model.SetLocalPosition(p.position);
+        model.SetLocalRotation(p.rotation);
+        model.SetLocalScale(Vec3(p.scale));
     }
-    return game::TumSilahlar::Katana;
-}
-
-// The weapon along the blade's forward axis from the grip, the flat of it in the forward-up
-// plane, a little longer than the thrown one so it reads in the hand.
-void SilahGorunumu(Ref<eng::Transform> bicak) {
-    Ref<SceneObject> silah = SceneObject::Create(
-        std::string(game::kSilahAdlari[static_cast<std::size_t>(KullanilanSilah())]), bicak);
-    silah->transform()->SetLocalPosition(Vec3(0.0f, 0.0f, 0.35f));
-    silah->transform()->SetLocalScale(Vec3(1.15f));
-    silah->AddComponent<eng::MeshFilter>()->SetSharedMesh(WeaponModels::Mesh(KullanilanSilah()));
-    silah->AddComponent<eng::MeshRenderer>()->SetSharedMaterial(
-        std::make_shared<eng::Material>("silah", eng::Color(1.0f)));
+    if (gosterge) gosterge->RafEkle(raf->transform());
+    return raf->transform();
 }
 
 }  // namespace
@@ -62,23 +59,26 @@ HandSword AttachHandSword(Ref<SceneObject> kamera, Ref<game::KameraHareket> kame
     if (!el) el = SceneObject::Create("El", kamera->transform())->transform();
 
     h.merkez = SceneObject::Create("Merkez", el);
-    h.merkez->transform()->SetLocalPosition(Vec3(0.18f, -0.42f, 0.25f));
+    // Low left in view, clear of the thrown katana's rest point low right.
+    h.merkez->transform()->SetLocalPosition(Vec3(-0.2f, -0.45f, 0.35f));
 
     h.kilic = SceneObject::Create("ElKilic", el);
-    h.kilic->transform()->SetLocalPosition(Vec3(0.18f, -0.42f, 1.25f));
+    h.kilic->transform()->SetLocalPosition(Vec3(-0.2f, -0.45f, 1.35f));
     // Columns: local x to the screen's left, local y into the screen, local z up the screen;
     // the marker's (-drag x, height, drag y) then points along the drag.
     h.kilic->transform()->SetLocalRotation(eng::math::LookRotation(eng::kUp, eng::kForward));
 
     h.bicak = SceneObject::Create("Bicak", h.kilic->transform());
     h.kesimYonu = SceneObject::Create("KesimYonu", h.kilic->transform());
-    h.kesimYonu->transform()->SetLocalPosition(Vec3(0.0f, 0.9f, 0.35f));  // up and in at rest
-    SilahGorunumu(h.bicak->transform());
+    // At rest up and to the right on screen, leaning into the scene.
+    h.kesimYonu->transform()->SetLocalPosition(Vec3(-0.45f, 0.9f, 0.89f));
+    h.silahSistem = WeaponInUse::Display();
+    h.silahlar = SilahRafi(h.bicak->transform(), h.silahSistem);
 
     Ref<eng::BoxCollider> kutu = h.bicak->AddComponent<eng::BoxCollider>();
     kutu->SetTrigger(true);
-    kutu->SetSize(Vec3(0.12f, 0.22f, kBicakBoyu + 0.1f));
-    kutu->SetCenter(Vec3(0.0f, 0.0f, 0.14f + kBicakBoyu * 0.5f));
+    kutu->SetSize(HandSwordPose::kTriggerSize);
+    kutu->SetCenter(HandSwordPose::kTriggerCenter);
     Ref<eng::Body> govde = h.bicak->AddComponent<eng::Body>();
     govde->SetKinematic(true);
     govde->SetUseGravity(false);

@@ -7,6 +7,7 @@ class KameraHareket;
 class KesimTrig;
 class KilicHareket;
 class KilicKontrol;
+class SilahSistem;
 }  // namespace game
 
 namespace content {
@@ -19,7 +20,9 @@ namespace content {
 //                                  screen's left, y into the screen and z up the screen
 //     [0] "Bicak"                  the blade: trigger box on a kinematic body, KesimTrig,
 //                                  KilicHareket turning it towards the marker
-//       [weapon name]              the model of the weapon in use (the katana by default)
+//       "Silahlar"                 the rack: the 27 weapon objects, each posed for the hand
+//                                  (HandSwordPose), only the weapon in use active; a rack of
+//                                  the scene's weapon display, so a switch in the shop shows here
 //     [1] "KesimYonu"              the cut-direction marker
 //
 // The blade points along the drag on screen, leaning into the scene, so its plane holds the
@@ -32,10 +35,14 @@ struct HandSword {
     eng::Ref<eng::SceneObject> bicak;
     eng::Ref<game::KesimTrig> kesimTrig;
     eng::Ref<game::KilicHareket> donus;
+    eng::Ref<eng::Transform> silahlar;        // the rack under the blade
+    eng::Ref<game::SilahSistem> silahSistem;  // the display it follows; none in a scene
+                                              // without one (the stored weapon shows)
 };
 
 // Adds the sword under `kamera`'s first child (made when there is none), asking `kameraHareket`
-// for slow motion.
+// for slow motion. Its rack follows the game controller's weapon display (or the scene's first
+// one), so build the rest of the scene first.
 HandSword AttachHandSword(eng::Ref<eng::SceneObject> kamera,
                           eng::Ref<game::KameraHareket> kameraHareket);
 

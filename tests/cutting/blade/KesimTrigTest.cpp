@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,6 +10,9 @@
 #include "content/meshes/MeshShapes.hpp"
 #include "content/scenes/RoofScene.hpp"
 #include "content/sword/HandSword.hpp"
+#include "content/sword/HandSwordPose.hpp"
+#include "content/weapons/WeaponInUse.hpp"
+#include "content/weapons/WeaponModels.hpp"
 #include "cutting/KesimTrig.hpp"
 #include "enemies/VarilBomba.hpp"
 #include "enemies/Zirh.hpp"
@@ -25,9 +29,12 @@
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/SceneApi.hpp"
 #include "platform/scene/Transform.hpp"
+#include "platform/storage/StoredSettings.hpp"
 #include "platform/time/Time.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 #include "sword/KilicKontrol.hpp"
+#include "ui/SilahSistem.hpp"
+#include "ui/TumSilahlar.hpp"
 
 namespace {
 
@@ -37,6 +44,7 @@ using eng::Vec2;
 using eng::Vec3;
 using game::KesimTrig;
 using game::KesmeAlgoritmalari;
+using game::TumSilahlar;
 
 // The roof with its one enemy far behind the camera and the hand-held sword on the camera.
 struct BicakSahnesi {
@@ -221,6 +229,94 @@ TEST(KesimTrig, BodyCutWithoutABladeIsLoggedAndSkipped) {
     const Ref<SceneObject> parca = SceneObject::Create("Head");
     b.kt().Kes(parca->transform());
     EXPECT_TRUE(eng::Log::Contains("Kesmedi  +  HATA KAYNAGI BULUNACAK"));
+}
+
+// The names of the rack's active weapons.
+std::vector<std::string> Gosterilenler(const eng::Transform& raf) {
+    std::vector<std::string> adlar;
+    for (int i = 0; i < raf.childCount(); ++i) {
+        const auto silah = raf.GetChild(i)->gameObject();
+        if (silah->activeSelf()) adlar.push_back(silah->name());
+    }
+    return adlar;
+}
+
+TEST(KesimTrig, AWeaponSwitchChangesWhatTheHandHoldsAndTheBladeStillCuts) {
+    for (const TumSilahlar silah :
+         {TumSilahlar::Naginata, TumSilahlar::Orak, TumSilahlar::Gitar, TumSilahlar::Katana}) {
+        SCOPED_TRACE(game::SilahAdi(silah));
+        BicakSahnesi b;
+        ASSERT_EQ(b.el.silahSistem, b.s.rig.silahSistem) << "the hand follows the katana's display";
+        // Katana last: a switch away and back again.
+        if (silah == TumSilahlar::Katana) b.s.rig.silahSistem->SilahDegis(TumSilahlar::Mace);
+        b.s.rig.silahSistem->SilahDegis(silah);  // what the shop does on a choice
+        EXPECT_EQ(Gosterilenler(*b.el.silahlar), std::vector<std::string>{game::SilahAdi(silah)});
+        // The weapon hangs under the blade; the blade is still the marker's parent's first child.
+        EXPECT_EQ(b.el.silahlar->parent().get(), &b.Bicak());
+        EXPECT_EQ(b.el.kesimYonu->transform()->parent()->GetChild(0).get(), &b.Bicak());
+
+        eng::Physics::SetGravity(Vec3(0.0f));
+        const int once = KesmeAlgoritmalari::kesmeIslemiAdedi;
+        b.Kutu(b.BicakOrtasi());
+        b.Bas();
+        b.host.RunSeconds(0.3);
+        EXPECT_GT(KesmeAlgoritmalari::kesmeIslemiAdedi, once) << "the box in the blade is cut";
+    }
+}
+
+TEST(KesimTrig, WithoutAWeaponDisplayTheHandHoldsTheStoredWeapon) {
+    eng::StoredSettings::Instance().DeleteAll();
+    eng::HeadlessHost host;
+    content::HandSword el;
+    host.LoadScene([&] {
+        content::WeaponInUse::Use(TumSilahlar::Golf);
+        const Ref<SceneObject> kamera = SceneObject::Create("Main Camera");
+        el = content::AttachHandSword(kamera, {});
+    });
+    EXPECT_FALSE(el.silahSistem);
+    EXPECT_EQ(Gosterilenler(*el.silahlar), std::vector<std::string>{"Golf"});
+    EXPECT_EQ(eng::StoredSettings::Instance().GetInt("Katana"), 0) << "never owned, not given";
+    eng::StoredSettings::Instance().DeleteAll();
+}
+
+// Along the whole trigger, the outline of every weapon's posed model reaches across the
+// trigger's line: what the blade cuts is where a weapon is seen (a crescent's or a lamp shade's
+// hollow counts as inside it).
+TEST(KesimTrig, EveryWeaponInTheHandCoversItsBladeTrigger) {
+    using Pose = content::HandSwordPose;
+    const Vec3 yari = Pose::kTriggerSize * 0.5f;
+    const float bas = Pose::kTriggerCenter.z - yari.z + 0.06f;  // the trigger's own slack
+    const float son = Pose::kTriggerCenter.z + yari.z - 0.06f;
+    for (int i = 0; i < game::kSilahAdedi; ++i) {
+        const auto silah = static_cast<TumSilahlar>(i);
+        SCOPED_TRACE(game::SilahAdi(silah));
+        const auto model = content::WeaponModels::Mesh(silah);
+        const Pose::Placement p = Pose::Of(silah, *model);
+        std::vector<Vec3> v;
+        for (const Vec3& k : model->vertices())
+            v.push_back(p.Apply(k));
+        const std::vector<int> t = model->triangles();
+        std::vector<float> bos;
+        const int adim = 40;
+        for (int s = 0; s <= adim; ++s) {
+            const float z = bas + (son - bas) * static_cast<float>(s) / adim;
+            // The model's cross-section at z: where its triangles cross that plane.
+            eng::Vec2 lo(1e9f), hi(-1e9f);
+            for (std::size_t k = 0; k + 2 < t.size(); k += 3) {
+                for (int e = 0; e < 3; ++e) {
+                    const Vec3 a = v[t[k + e]], b = v[t[k + (e + 1) % 3]];
+                    if ((a.z - z) * (b.z - z) > 0.0f || a.z == b.z) continue;
+                    const eng::Vec2 q = eng::Vec2(a + (b - a) * ((z - a.z) / (b.z - a.z)));
+                    lo = glm::min(lo, q);
+                    hi = glm::max(hi, q);
+                }
+            }
+            const bool dolu =
+                lo.x <= yari.x && hi.x >= -yari.x && lo.y <= yari.y && hi.y >= -yari.y;
+            if (!dolu) bos.push_back(z);
+        }
+        EXPECT_TRUE(bos.empty()) << "nothing of the weapon at " << ::testing::PrintToString(bos);
+    }
 }
 
 }  // namespace
