@@ -66,6 +66,14 @@ void BakmaKodu::VarileBak(eng::Vec3 varilKonum) {
     varil = varilKonum;
     varileBak = true;
     if (KameraHareket* kh = KameraHareket::kh.get()) kh->OyunNormalHiz();
+    StartSequence(VariliBirak(++varilBakisi_));
+}
+
+eng::Sequence BakmaKodu::VariliBirak(int bakis) {
+    // An enemy the blast spared walks on: left on the blast point, the camera could lose it
+    // from view until it reaches the player.
+    co_await eng::WaitSeconds{kVarilBakisSuresi};
+    if (bakis == varilBakisi_) varileBak = false;
 }
 
 void BakmaKodu::SetBakilacakKonum(eng::Vec3 konum) {

@@ -18,6 +18,8 @@ public:
     using HedefListesi = std::vector<eng::Ref<eng::SceneObject>>;
 
     static eng::Ref<BakmaKodu> bakma;
+    // Seconds of game time the camera watches a blast before it turns back to the gang.
+    static constexpr float kVarilBakisSuresi = 1.5f;
 
     eng::Ref<eng::SceneObject> kalkan;
     eng::Ref<eng::SceneObject> m_Target;
@@ -48,7 +50,10 @@ private:
     // Steps 2 and 4 of the search: pick the nearest entry without waking it.
     void EnYakiniBul();
     eng::Sequence PeriyodikArama();
+    eng::Sequence VariliBirak(int bakis);
     void Dondur(eng::Transform& t, eng::Vec3 yon, float hiz) const;
+
+    int varilBakisi_ = 0;  // blasts looked at so far: only the last one's timer ends the look
 };
 
 }  // namespace game

@@ -33,6 +33,7 @@ void CamJump::FixedUpdate() {
         kamera.SetRotation(eng::math::Lerp(kamera.rotation(), ileri, dt * 1.5f));
     }
     ziplandi = glm::length(kamera.position() - hedef->position()) < kVarisMesafesi;
+    if (ziplandi) varilanDurak_ = ikincilPos;
     if (kameraHareketEdiyor) return;
     eng::Transform* kalkis = ilkPos.get();
     if (kalkis != nullptr && kalkis->object().CompareTag("Ziplangac")) {

@@ -28,6 +28,13 @@ public:
     void FixedUpdate() override;
 
     void Zaman();
+    // The camera has arrived at the current target stop since it was set. The stage camera and
+    // the dash may then carry it beyond the arrival distance (towards an enemy off to the side)
+    // while it still fights at that stop.
+    bool Durakta() const { return ziplandi || (varilanDurak_ && varilanDurak_ == ikincilPos); }
+
+private:
+    eng::Ref<eng::Transform> varilanDurak_;  // the last stop arrived at
 };
 
 }  // namespace game

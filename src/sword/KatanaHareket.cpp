@@ -89,7 +89,8 @@ bool KatanaHareket::Ziplandi() const {
     eng::Transform* ust = transform()->parent().get();
     if (!ust) return false;
     CamJump* camJump = ust->GetComponent<CamJump>().get();
-    return camJump && camJump->ziplandi;
+    // Arrived at the stage: the stage camera's glide towards the gang does not close the gate.
+    return camJump && camJump->Durakta();
 }
 
 KameraTakip* KatanaHareket::Takip() const {

@@ -97,9 +97,28 @@ TEST(BakmaKodu, ABlastOverridesEverythingAndTheShieldHoldsStill) {
     k.bakma->SetBakilacakKonum({0.0f, 0.0f, 10.0f});
     EXPECT_EQ(k.bakma->bakilacakKonum(), Vec3(0.0f));
     k.bakma->VarileBak({-6.0f, 0.0f, 0.0f});
-    k.host.RunSeconds(2.0);
+    k.host.RunSeconds(1.2);
     EXPECT_LT(eng::math::Angle(k.kamera->transform()->forward(), -eng::kRight), 2.0f);
     EXPECT_LT(eng::math::Angle(kalkan->transform()->localRotation(), kalkanAci), 0.5f);
+
+    // Once the blast has been seen the camera turns back to the enemy it spared.
+    k.host.RunSeconds(game::BakmaKodu::kVarilBakisSuresi);
+    EXPECT_FALSE(k.bakma->varileBak);
+    k.host.RunSeconds(2.0);
+    const Vec3 hedefe =
+        hedef->transform()->position() + eng::kUp - k.kamera->transform()->position();
+    EXPECT_LT(eng::math::Angle(k.kamera->transform()->forward(), glm::normalize(hedefe)), 2.0f);
+}
+
+TEST(BakmaKodu, ASecondBlastKeepsItsOwnLook) {
+    Kamera k;
+    k.bakma->VarileBak({-6.0f, 0.0f, 0.0f});
+    k.host.RunSeconds(game::BakmaKodu::kVarilBakisSuresi * 0.6);
+    k.bakma->VarileBak({6.0f, 0.0f, 0.0f});
+    k.host.RunSeconds(game::BakmaKodu::kVarilBakisSuresi * 0.6);
+    EXPECT_TRUE(k.bakma->varileBak);  // the first blast's time is up, not the second's
+    k.host.RunSeconds(game::BakmaKodu::kVarilBakisSuresi * 0.6);
+    EXPECT_FALSE(k.bakma->varileBak);
 }
 
 TEST(BakmaKodu, ThePeriodicSearchRetargetsWithoutWaking) {

@@ -4,6 +4,8 @@
 #include "camera/KameraTakip.hpp"
 #include "platform/device/Screen.hpp"
 #include "platform/physics/ConstantForce.hpp"
+#include "sword/KatanaHareket.hpp"
+#include "ui/UIKontrol.hpp"
 
 namespace {
 
@@ -75,6 +77,28 @@ TEST(StageCamera, TheTargetHoldsWhileTheFingerIsDown) {
     g.host.RunFrames(3);
     EXPECT_EQ(g.kh().hedef, diger);
     EXPECT_NEAR(glm::length(g.kh().hedefKonum - g.kh().KonumCevir(*diger)), 0.0f, 0.5f);
+}
+
+TEST(StageCamera, GlidingTowardsAnEnemyOffToTheSideKeepsTheKatanaReady) {
+    // The approach point of this enemy lies far from the stop: the camera glides out of the
+    // arrival distance, and it still fights at that stop.
+    StageLevel l({{{0.0f, 2.4f, 0.0f}}, {{0.0f, 2.4f, 20.0f}, {{7.0f, 0.0f, 26.0f}}}});
+    game::UIKontrol::basladi = true;
+    EXPECT_FALSE(l.jump().Durakta());
+    l.kontrol().CamYeniPosGecDirekt();
+    EXPECT_FALSE(l.jump().Durakta());  // on the way
+    ASSERT_TRUE(l.Arrive(1));
+    const Vec3 durak = l.stops[1]->transform()->position();
+    ASSERT_TRUE(l.host.RunUntil(
+        [&] { return glm::length(l.Kamera() - durak) > game::CamJump::kVarisMesafesi; }, 120));
+    l.host.RunFrames(2);
+    ASSERT_FALSE(l.jump().ziplandi);
+    EXPECT_TRUE(l.jump().Durakta());
+    l.host.input().PressAt({270.0f, 600.0f});
+    l.host.input().NextFrame();
+    l.host.RunFrames(1);
+    EXPECT_TRUE(l.rig.katanaHareket->cizgiAcik());  // the stroke is taken
+    game::UIKontrol::basladi = false;
 }
 
 TEST(StageCamera, AStageClearedBehindTheCameraAdvancesTwice) {

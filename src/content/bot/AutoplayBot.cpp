@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "camera/BakmaKodu.hpp"
+#include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
@@ -134,51 +135,75 @@ static bool Gorunur(const eng::Camera& kamera, Vec3 p) {
     return kamera.WorldToScreenPoint(p).z > 0.0f;
 }
 
-Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
+std::vector<Ref<SceneObject>> AutoplayBot::Adaylar() const {
     Ref<eng::Camera> kamera = eng::Camera::main();
-    if (!kamera) return nullptr;
-    const Vec3 c = kamera->transform()->position();
-    Ref<SceneObject> enIyi;
-    float enIyiUzaklik = 1e30f;
-    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
-        Ref<SceneObject> o = rk->gameObject();
-        if (!Yasiyor(o)) continue;
-        const Vec3 p = o->transform()->position();
-        if (!Gorunur(*kamera, p)) continue;
-        const float d = glm::length(p - c);
-        if (d < enIyiUzaklik) {
-            enIyiUzaklik = d;
-            enIyi = o;
+    if (!kamera) return {};
+    std::vector<Ref<SceneObject>> adaylar;
+    auto ekle = [&](const Ref<SceneObject>& o) {
+        if (Yasiyor(o) && Gorunur(*kamera, o->transform()->position()) &&
+            std::find(adaylar.begin(), adaylar.end(), o) == adaylar.end()) {
+            adaylar.push_back(o);
         }
+    };
+    // The gang of this stage only, even while its blast victims still lie in its list: a stroke
+    // at the next roof's enemies would dash the camera off its stop.
+    const game::BakmaKodu* bakma = game::BakmaKodu::bakma.get();
+    if (bakma && bakma->targetList && !bakma->targetList->empty()) {
+        for (const Ref<SceneObject>& o : *bakma->targetList)
+            ekle(o);
+    } else {
+        for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>())
+            ekle(rk->gameObject());
     }
-    return enIyi;
+    const Vec3 c = kamera->transform()->position();
+    std::stable_sort(adaylar.begin(), adaylar.end(), [&](const auto& a, const auto& b) {
+        return glm::length(a->transform()->position() - c) <
+               glm::length(b->transform()->position() - c);
+    });
+    return adaylar;
+}
+
+Ref<SceneObject> AutoplayBot::EnYakinDusman() const {
+    const std::vector<Ref<SceneObject>> adaylar = Adaylar();
+    return adaylar.empty() ? nullptr : adaylar.front();
 }
 
 Ref<SceneObject> AutoplayBot::Hedef() const {
     // The aim turns to the gang's nearest enemy first; the stroke goes where the camera looks.
+    const std::vector<Ref<SceneObject>> adaylar = Adaylar();
+    if (adaylar.empty()) return nullptr;
     if (game::BakmaKodu* bakma = game::BakmaKodu::bakma.get()) {
-        Ref<SceneObject> t = bakma->m_Target;
-        Ref<eng::Camera> kamera = eng::Camera::main();
-        if (Yasiyor(t) && kamera && Gorunur(*kamera, t->transform()->position())) return t;
+        const Ref<SceneObject> t = bakma->m_Target;
+        if (std::find(adaylar.begin(), adaylar.end(), t) != adaylar.end()) return t;
     }
-    return EnYakinDusman();
+    return adaylar.front();
 }
 
 Ref<SceneObject> AutoplayBot::Siradaki(int sira) const {
-    Ref<eng::Camera> kamera = eng::Camera::main();
-    if (!kamera) return nullptr;
-    std::vector<Ref<SceneObject>> adaylar;
-    for (const Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>()) {
-        Ref<SceneObject> o = rk->gameObject();
-        if (Yasiyor(o) && Gorunur(*kamera, o->transform()->position())) adaylar.push_back(o);
-    }
+    const std::vector<Ref<SceneObject>> adaylar = Adaylar();
     if (adaylar.empty()) return nullptr;
-    const Vec3 c = kamera->transform()->position();
-    std::sort(adaylar.begin(), adaylar.end(), [&](const auto& a, const auto& b) {
-        return glm::length(a->transform()->position() - c) <
-               glm::length(b->transform()->position() - c);
-    });
     return adaylar[static_cast<std::size_t>(sira) % adaylar.size()];
+}
+
+AutoplayBot::Parca AutoplayBot::Parcasi(SceneObject& dusman) const {
+    // A cut neck or torso kills, a cut limb only maims, and a stroke at armour only breaks it:
+    // the bare one of the two first, else the helmet, so that the next stroke kills.
+    const eng::Transform* kafa = Kemik(dusman, "Head");
+    if (kafa != nullptr && !kafa->object().CompareTag("Zirh")) return Parca::Kafa;
+    const eng::Transform* govde = Kemik(dusman, "GovdeVeUzuv");
+    if (govde != nullptr && !govde->object().CompareTag("Zirh")) return Parca::Govde;
+    return Parca::Kafa;
+}
+
+bool AutoplayBot::KapiAcik() const {
+    // The hand-held sword swings whenever the finger drags.
+    if (eng::FindObjectOfType<game::KilicKontrol>()) return true;
+    const game::KatanaHareket* kt = game::KatanaHareket::kt.get();
+    if (kt == nullptr) return true;
+    // The katana takes a stroke only once the camera has arrived at its stop.
+    const eng::Transform* rig = kt->transform()->parent().get();
+    const game::CamJump* jump = rig ? rig->GetComponent<game::CamJump>().get() : nullptr;
+    return jump != nullptr && jump->Durakta() && (!kt->hareket || kt->yeniHareketIzin);
 }
 
 Ref<SceneObject> AutoplayBot::Varil() const {
@@ -318,7 +343,7 @@ void AutoplayBot::Update() {
     }
     if (!bosta) return;
     if (!EkranVar() && AraAkis(s)) return;
-    if (s.state != "playing" || !game::UIKontrol::basladi || !AtisBitti()) {
+    if (s.state != "playing" || !game::UIKontrol::basladi || !AtisBitti() || !KapiAcik()) {
         bekle_ = options.pause;
         return;
     }
@@ -342,10 +367,7 @@ void AutoplayBot::Update() {
         Ref<SceneObject> hedef = bosAtis_ >= 3 ? Siradaki(bosAtis_ / 3) : Hedef();
         if (!hedef) return;
         ++bosAtis_;
-        // Mostly necks, now and then the torso or a limb.
-        static constexpr Parca kSira[] = {Parca::Kafa, Parca::Govde, Parca::Kafa, Parca::Uzuv};
-        const Parca parca = kSira[swipes_ % 4];
-        cizildi = Cizgi(*hedef, parca, a, b) || Cizgi(*hedef, Parca::Govde, a, b);
+        cizildi = Cizgi(*hedef, Parcasi(*hedef), a, b) || Cizgi(*hedef, Parca::Govde, a, b);
     }
     if (!cizildi) return;
     Kaydir(a, b);

@@ -61,6 +61,13 @@ public:
 private:
     void OlumleriSay();
     bool AtisBitti() const;
+    // The katana would take a stroke now (the camera has arrived, no throw in flight).
+    bool KapiAcik() const;
+    // The part of `dusman` a stroke should go for now.
+    Parca Parcasi(eng::SceneObject& dusman) const;
+    // The living enemies in front of the camera, nearest first: the current gang's, or every
+    // enemy when no gang is fought.
+    std::vector<eng::Ref<eng::SceneObject>> Adaylar() const;
     eng::Ref<eng::SceneObject> EnYakinDusman() const;
     void Kaydir(eng::Vec2 a, eng::Vec2 b);
     // The screens: true while they own the frame (a screen or window is up), after queuing at
