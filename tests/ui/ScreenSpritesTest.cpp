@@ -17,18 +17,13 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/SpriteCache.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "support/PixelProbe.hpp"
 
 namespace {
 
 using game::Anahtarlar;
 
-// Reads the picture once the interface has drawn over it.
-struct PixelProbe final : eng::EngineSystem {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    void Draw() override { eng::ScreenCapture::ReadPixels(width, height, rgba); }
-    int DrawOrder() const override { return 5000; }
-};
+using support::PixelProbe;
 
 // The screens' pictures are painted and sent to the GPU once per engine: a reload paints none,
 // uploads none and draws the same frame; after the GL objects are lost (a new context) the kept

@@ -12,26 +12,14 @@
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/PixelProbe.hpp"
 
 namespace {
 
 using eng::Ref;
 using eng::Vec2;
 
-// Reads the picture once everything before it (the interface included) has drawn.
-struct PixelProbe final : eng::EngineSystem {
-    int width = 0, height = 0;
-    std::vector<std::uint8_t> rgba;
-    void Draw() override { eng::ScreenCapture::ReadPixels(width, height, rgba); }
-    int DrawOrder() const override { return 5000; }
-
-    // Pixel at screen point p (origin bottom-left); the capture's rows run top-down.
-    eng::Color At(Vec2 p) const {
-        int x = static_cast<int>(p.x), y = height - 1 - static_cast<int>(p.y);
-        const std::uint8_t* px = &rgba[(static_cast<std::size_t>(y) * width + x) * 4];
-        return eng::Color(px[0], px[1], px[2], 255) / 255.0f;
-    }
-};
+using support::PixelProbe;
 
 Vec2 Centre(const Ref<eng::RectTransform>& rt) {
     auto c = rt->GetScreenCorners();
