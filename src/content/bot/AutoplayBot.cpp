@@ -231,6 +231,8 @@ Ref<SceneObject> AutoplayBot::Varil() const {
 }
 
 bool AutoplayBot::OnerilenCizgi(Vec2& a, Vec2& b) {
+    // Only when the katana would take it: a stroke while the camera travels is thrown away.
+    if (!KapiAcik() || !AtisBitti()) return false;
     Ref<SceneObject> hedef = EnYakinDusman();
     return hedef && Cizgi(*hedef, Parca::Govde, a, b);
 }

@@ -47,7 +47,8 @@ public:
     // The stroke the bot would draw now across `parca` of `dusman` (screen pixels); false when
     // the part is missing or off screen.
     bool Cizgi(eng::SceneObject& dusman, Parca parca, eng::Vec2& a, eng::Vec2& b);
-    // A torso stroke across the living enemy nearest the camera (for a page's test to draw).
+    // A torso stroke across the living enemy nearest the camera, once the katana would take it
+    // (for a page's test to draw).
     bool OnerilenCizgi(eng::Vec2& a, eng::Vec2& b);
     // The enemy the next stroke goes for: alive and in front of the camera, the aim's own
     // target first; none when there is no such enemy.
