@@ -56,6 +56,8 @@ public:
     bool ortaAsama() const { return orta; }
     bool sonAsama() const { return son; }
     bool cizgiAcik() const { return ilkTikYapildi; }
+    // The rig has arrived at its stop: the gate a stroke passes.
+    bool Ziplandi() const;
     eng::Vec3 hizlar() const { return {timeIlk, timeOrta, timeSon}; }
     eng::Vec3 kurulumHizlari() const { return hizDegerleri; }
 
@@ -68,7 +70,6 @@ private:
     void MultiDashAc(bool ac);
     void IzleriAc(bool ac);
     bool CokluKesimModu() const;
-    bool Ziplandi() const;
     KameraTakip* Takip() const;
     void DinlenmeyeKoy();
     eng::Vec3 KameraKonum() const;

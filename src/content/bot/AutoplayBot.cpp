@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "camera/BakmaKodu.hpp"
-#include "camera/CamJump.hpp"
 #include "camera/CamJumpKontrol.hpp"
 #include "camera/KameraTakip.hpp"
 #include "content/bot/BotInput.hpp"
@@ -200,10 +199,8 @@ bool AutoplayBot::KapiAcik() const {
     if (eng::FindObjectOfType<game::KilicKontrol>()) return true;
     const game::KatanaHareket* kt = game::KatanaHareket::kt.get();
     if (kt == nullptr) return true;
-    // The katana takes a stroke only once the camera has arrived at its stop.
-    const eng::Transform* rig = kt->transform()->parent().get();
-    const game::CamJump* jump = rig ? rig->GetComponent<game::CamJump>().get() : nullptr;
-    return jump != nullptr && jump->Durakta() && (!kt->hareket || kt->yeniHareketIzin);
+    // The katana's own gate: arrived at the stop, no throw in flight.
+    return kt->Ziplandi() && (!kt->hareket || kt->yeniHareketIzin);
 }
 
 Ref<SceneObject> AutoplayBot::Varil() const {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "content/screens/ScreenKit.hpp"
 #include "content/shop/ShopArt.hpp"
 #include "content/shop/ShopLevelTag.hpp"
 #include "content/shop/ShopPreviewLabel.hpp"
@@ -32,6 +33,7 @@ using eng::Ref;
 using eng::Vec2;
 using game::TumSilahlar;
 using namespace shop_art;
+using kit::Picture;
 
 namespace {
 
@@ -44,17 +46,6 @@ Ref<eng::RectTransform> Box(const std::string& name, Ref<eng::Transform> parent,
     r->SetAnchoredPosition(position);
     r->SetSizeDelta(size);
     return r;
-}
-
-Ref<eng::Image> Picture(Ref<eng::RectTransform> r, std::shared_ptr<eng::Sprite> sprite,
-                        Color color = Color(1.0f), bool sliced = false) {
-    Ref<eng::Image> image = r->gameObject()->AddComponent<eng::Image>();
-    image->sprite = std::move(sprite);
-    image->color = color;
-    image->type = sliced ? eng::ImageType::Sliced : eng::ImageType::Simple;
-    image->preserveAspect = !sliced;
-    image->raycastTarget = false;
-    return image;
 }
 
 Ref<eng::Text> Label(Ref<eng::RectTransform> r, const std::string& text, float size, Color color,
