@@ -5,7 +5,6 @@
 
 #include "platform/physics/detail/BodyState.hpp"
 #include "platform/physics/detail/JointState.hpp"
-#include "platform/physics/detail/SixAxisJointRows.hpp"
 
 namespace eng {
 namespace {
@@ -126,7 +125,7 @@ void SixAxisJoint::ApplyLimits(detail::JointState& state) const {
 }
 
 void SixAxisJoint::Build(detail::JointState& state) {
-    state.constraint = std::make_unique<detail::SixAxisJointRows>(
+    state.constraint = std::make_unique<btGeneric6DofSpring2Constraint>(
         state.rigidA(), state.rigidB(), state.FrameA(), state.FrameB(), RO_XYZ);
     ApplyLimits(state);
 }
@@ -134,7 +133,6 @@ void SixAxisJoint::Build(detail::JointState& state) {
 void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
     btGeneric6DofSpring2Constraint* c = Constraint(&state);
     if (!c) return;
-    static_cast<detail::SixAxisJointRows*>(c)->SetStep(step);
     btRigidBody& a = state.rigidA();
     btRigidBody& b = state.rigidB();
     // Two dynamic bodies are one island and Bullet lets them sleep together once they rest
