@@ -60,6 +60,12 @@ std::unique_ptr<eng::HeadlessHost> DeadStage(int enemies) {
 
 using Stage = std::unique_ptr<eng::HeadlessHost> (*)(int);
 
+// The timed step on its own, so a profiler can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*TimedStep*' bench_gang ...
+[[gnu::noinline]] void TimedStep(eng::HeadlessHost& host) {
+    host.Step();
+}
+
 void TimeSteps(benchmark::State& state, Stage build) {
     eng::Log::SetEchoToStderr(false);
     const int enemies = static_cast<int>(state.range(0));
@@ -74,7 +80,7 @@ void TimeSteps(benchmark::State& state, Stage build) {
             state.ResumeTiming();
         }
         const double start = ThreadSeconds();
-        host->Step();
+        TimedStep(*host);
         wall += ThreadSeconds() - start;
         ++steps;
     }
