@@ -22,7 +22,8 @@ __m128 Xyz(__m128 v) {
 // side; the sums keep Bullet's own order ((x + y) + z per product, as btVector3::dot, then
 // linear + angular per body, each body taken off on its own), so a step comes out bit for bit
 // as Bullet's scalar rows make it.
-btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b,
+                                                  const btSolverConstraint& c) {
     const __m128 p = _mm_mul_ps(Load(c.m_contactNormal1), Load(a.m_deltaLinearVelocity));
     const __m128 q = _mm_mul_ps(Load(c.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
     const __m128 r = _mm_mul_ps(Load(c.m_contactNormal2), Load(b.m_deltaLinearVelocity));
@@ -46,7 +47,8 @@ btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b, const btSolver
     return delta;
 }
 
-void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular, float impulse) {
+[[gnu::always_inline]] inline void Push(btSolverBody& body, const btVector3& linear,
+                                        const btVector3& angular, float impulse) {
     if (!body.m_originalBody) return;
     const __m128 i = _mm_set1_ps(impulse);
     btVector3& dv = body.m_deltaLinearVelocity;
@@ -58,7 +60,8 @@ void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular,
     _mm_storeu_ps(dw.m_floats, _mm_add_ps(Load(dw), Xyz(ang)));
 }
 
-btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar SolveRowInline(btSolverBody& a, btSolverBody& b,
+                                                      const btSolverConstraint& c) {
     btScalar delta = RowImpulse(a, b, c);
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -75,7 +78,8 @@ btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c)
     return delta * (btScalar(1) / c.m_jacDiagABInv);
 }
 
-btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar SolveRowLowerLimitInline(btSolverBody& a, btSolverBody& b,
+                                                                const btSolverConstraint& c) {
     btScalar delta = RowImpulse(a, b, c);
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -87,6 +91,14 @@ btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverCons
     Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
     Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
     return delta * (btScalar(1) / c.m_jacDiagABInv);
+}
+
+btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    return SolveRowInline(a, b, c);
+}
+
+btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    return SolveRowLowerLimitInline(a, b, c);
 }
 
 }  // namespace
@@ -121,6 +133,79 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
     }
     return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+}
+
+btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject** bodies,
+                                                int numBodies, btPersistentManifold** manifolds,
+                                                int numManifolds, btTypedConstraint** constraints,
+                                                int numConstraints, const btContactSolverInfo& info,
+                                                btIDebugDraw* debugDrawer) {
+#if defined(__SSE2__)
+    // Bullet's own iteration, with the rows called in place rather than through two calls
+    // each: the same rows in the same order, so the same result to the bit. Only the modes
+    // the world uses take this path; shuffled or interleaved orders stay with Bullet.
+    const int otherOrder =
+        SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    if ((info.m_solverMode & otherOrder) == 0 && m_resolveSingleConstraintRowGeneric == &SolveRow &&
+        m_resolveSingleConstraintRowLowerLimit == &SolveRowLowerLimit) {
+        btSolverBody* pool = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+        btScalar residualSq = 0.f;
+        const auto note = [&residualSq](btScalar residual) {
+            residualSq = btMax(residualSq, residual * residual);
+        };
+        const int joints = m_tmpSolverNonContactConstraintPool.size();
+        for (int j = 0; j < joints; ++j) {
+            btSolverConstraint& c =
+                m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+            if (iteration < c.m_overrideNumSolverIterations)
+                note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+        }
+        if (iteration >= info.m_numIterations) return residualSq;
+        for (int j = 0; j < numConstraints; ++j) {
+            if (!constraints[j]->isEnabled()) continue;
+            const int a = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
+            const int b = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
+            constraints[j]->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
+                                                    info.m_timeStep);
+        }
+        pool = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+        const int contacts = m_tmpSolverContactConstraintPool.size();
+        for (int j = 0; j < contacts; ++j) {
+            const btSolverConstraint& c =
+                m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
+            note(SolveRowLowerLimitInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+        }
+        const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+        for (int j = 0; j < frictions; ++j) {
+            btSolverConstraint& c =
+                m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
+            const btScalar total =
+                m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+            if (total > btScalar(0)) {
+                c.m_lowerLimit = -(c.m_friction * total);
+                c.m_upperLimit = c.m_friction * total;
+                note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+            }
+        }
+        const int rolling = m_tmpSolverContactRollingFrictionConstraintPool.size();
+        for (int j = 0; j < rolling; ++j) {
+            btSolverConstraint& c = m_tmpSolverContactRollingFrictionConstraintPool[j];
+            const btScalar total =
+                m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+            if (total > btScalar(0)) {
+                btScalar magnitude = c.m_friction * total;
+                if (magnitude > c.m_friction) magnitude = c.m_friction;
+                c.m_lowerLimit = -magnitude;
+                c.m_upperLimit = magnitude;
+                note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+            }
+        }
+        return residualSq;
+    }
+#endif
+    return btSequentialImpulseConstraintSolver::solveSingleIteration(
+        iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
+        debugDrawer);
 }
 
 }  // namespace eng::detail

@@ -21,6 +21,11 @@ protected:
                                                btTypedConstraint** constraints, int numConstraints,
                                                const btContactSolverInfo& info,
                                                btIDebugDraw* debugDrawer) override;
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                  btPersistentManifold** manifolds, int numManifolds,
+                                  btTypedConstraint** constraints, int numConstraints,
+                                  const btContactSolverInfo& info,
+                                  btIDebugDraw* debugDrawer) override;
 };
 
 }  // namespace eng::detail
