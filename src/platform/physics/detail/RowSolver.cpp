@@ -135,6 +135,85 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
 }
 
+// A joint row changes the velocities of its two bodies only, and bodies that do not move
+// (static, kinematic, the solver's fixed body) get nothing from a row. Rows fall into groups
+// that share no moving body (each ragdoll is one); a group's rows keep their order, and the
+// groups take turns, one row each. Consecutive rows then rarely wait on each other's result,
+// which is what bounds the solver's speed when they run one after another on one pair.
+void ConstraintSolver::InterleaveIndependentRows() {
+    const int rows = m_tmpSolverNonContactConstraintPool.size();
+    const int bodies = m_tmpSolverBodyPool.size();
+    const auto moves = [this](int id) {
+        const btCollisionObject* body = m_tmpSolverBodyPool[id].m_originalBody;
+        return body && !body->isStaticOrKinematicObject();
+    };
+    root_.resize(static_cast<size_t>(bodies));
+    for (int i = 0; i < bodies; ++i)
+        root_[static_cast<size_t>(i)] = i;
+    const auto find = [this](int i) {
+        while (root_[static_cast<size_t>(i)] != i) {
+            root_[static_cast<size_t>(i)] =
+                root_[static_cast<size_t>(root_[static_cast<size_t>(i)])];
+            i = root_[static_cast<size_t>(i)];
+        }
+        return i;
+    };
+    for (int j = 0; j < rows; ++j) {
+        const btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[j];
+        if (moves(c.m_solverBodyIdA) && moves(c.m_solverBodyIdB)) {
+            root_[static_cast<size_t>(find(c.m_solverBodyIdA))] = find(c.m_solverBodyIdB);
+        }
+    }
+    // Group of each row, in Bullet's order; rows touching nothing that moves form one more
+    // group (key `bodies`), they depend on nothing.
+    groupOf_.assign(static_cast<size_t>(bodies) + 1, -1);
+    groupStart_.clear();
+    rowGroup_.resize(static_cast<size_t>(rows));
+    for (int j = 0; j < rows; ++j) {
+        const btSolverConstraint& c =
+            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+        const int key = moves(c.m_solverBodyIdA)   ? find(c.m_solverBodyIdA)
+                        : moves(c.m_solverBodyIdB) ? find(c.m_solverBodyIdB)
+                                                   : bodies;
+        int& group = groupOf_[static_cast<size_t>(key)];
+        if (group < 0) {
+            group = static_cast<int>(groupStart_.size());
+            groupStart_.push_back(0);
+        }
+        ++groupStart_[static_cast<size_t>(group)];
+        rowGroup_[static_cast<size_t>(j)] = group;
+    }
+    // Counts to start offsets, then each group's rows in order into its own run.
+    const int groups = static_cast<int>(groupStart_.size());
+    int offset = 0;
+    for (int& start : groupStart_) {
+        const int count = start;
+        start = offset;
+        offset += count;
+    }
+    groupEnd_ = groupStart_;
+    byGroup_.resize(static_cast<size_t>(rows));
+    for (int j = 0; j < rows; ++j) {
+        int& end = groupEnd_[static_cast<size_t>(rowGroup_[static_cast<size_t>(j)])];
+        byGroup_[static_cast<size_t>(end++)] = m_orderNonContactConstraintPool[j];
+    }
+    // Take the groups in turn; a group that has run out drops from the round.
+    jointOrder_.clear();
+    active_.resize(static_cast<size_t>(groups));
+    for (int g = 0; g < groups; ++g)
+        active_[static_cast<size_t>(g)] = g;
+    std::vector<int>& next = groupStart_;  // from here on: each group's next row
+    while (!active_.empty()) {
+        size_t kept = 0;
+        for (const int g : active_) {
+            int& at = next[static_cast<size_t>(g)];
+            jointOrder_.push_back(byGroup_[static_cast<size_t>(at++)]);
+            if (at < groupEnd_[static_cast<size_t>(g)]) active_[kept++] = g;
+        }
+        active_.resize(kept);
+    }
+}
+
 btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject** bodies,
                                                 int numBodies, btPersistentManifold** manifolds,
                                                 int numManifolds, btTypedConstraint** constraints,
@@ -142,8 +221,10 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
                                                 btIDebugDraw* debugDrawer) {
 #if defined(__SSE2__)
     // Bullet's own iteration, with the rows called in place rather than through two calls
-    // each: the same rows in the same order, so the same result to the bit. Only the modes
-    // the world uses take this path; shuffled or interleaved orders stay with Bullet.
+    // each, and the joint rows of independent groups of bodies taken in turn (see
+    // InterleaveIndependentRows): every row sees the velocities it would see in Bullet's order,
+    // so the result is the same to the bit. Only the modes the world uses take this path;
+    // shuffled or interleaved contact orders stay with Bullet.
     const int otherOrder =
         SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
     if ((info.m_solverMode & otherOrder) == 0 && m_resolveSingleConstraintRowGeneric == &SolveRow &&
@@ -154,9 +235,11 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
             residualSq = btMax(residualSq, residual * residual);
         };
         const int joints = m_tmpSolverNonContactConstraintPool.size();
+        if (iteration == 0 || static_cast<int>(jointOrder_.size()) != joints) {
+            InterleaveIndependentRows();
+        }
         for (int j = 0; j < joints; ++j) {
-            btSolverConstraint& c =
-                m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[jointOrder_[j]];
             if (iteration < c.m_overrideNumSolverIterations)
                 note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
         }

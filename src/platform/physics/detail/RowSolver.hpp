@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace eng::detail {
 
 // Bullet as built for Linux and the browser solves each constraint row with plain scalar
@@ -26,6 +28,13 @@ protected:
                                   btTypedConstraint** constraints, int numConstraints,
                                   const btContactSolverInfo& info,
                                   btIDebugDraw* debugDrawer) override;
+
+private:
+    void InterleaveIndependentRows();
+
+    std::vector<int> jointOrder_;  // joint rows in the order solved
+    // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
+    std::vector<int> root_, groupOf_, groupStart_, groupEnd_, rowGroup_, byGroup_, active_;
 };
 
 }  // namespace eng::detail
