@@ -60,8 +60,9 @@ __m128 Xyz(__m128 v) {
     _mm_storeu_ps(dw.m_floats, _mm_add_ps(Load(dw), Xyz(ang)));
 }
 
-[[gnu::always_inline]] inline btScalar SolveRowInline(btSolverBody& a, btSolverBody& b,
-                                                      const btSolverConstraint& c) {
+// Both return the impulse the row applied; the row's residual is that over its J M⁻¹ Jᵀ.
+[[gnu::always_inline]] inline btScalar ApplyRow(btSolverBody& a, btSolverBody& b,
+                                                const btSolverConstraint& c) {
     btScalar delta = RowImpulse(a, b, c);
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -75,11 +76,11 @@ __m128 Xyz(__m128 v) {
     }
     Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
     Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
-    return delta * (btScalar(1) / c.m_jacDiagABInv);
+    return delta;
 }
 
-[[gnu::always_inline]] inline btScalar SolveRowLowerLimitInline(btSolverBody& a, btSolverBody& b,
-                                                                const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar ApplyRowLowerLimit(btSolverBody& a, btSolverBody& b,
+                                                          const btSolverConstraint& c) {
     btScalar delta = RowImpulse(a, b, c);
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -90,15 +91,15 @@ __m128 Xyz(__m128 v) {
     }
     Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
     Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
-    return delta * (btScalar(1) / c.m_jacDiagABInv);
+    return delta;
 }
 
 btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
-    return SolveRowInline(a, b, c);
+    return ApplyRow(a, b, c) * (btScalar(1) / c.m_jacDiagABInv);
 }
 
 btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
-    return SolveRowLowerLimitInline(a, b, c);
+    return ApplyRowLowerLimit(a, b, c) * (btScalar(1) / c.m_jacDiagABInv);
 }
 
 }  // namespace
@@ -207,7 +208,9 @@ void ConstraintSolver::InterleaveIndependentRows() {
         size_t kept = 0;
         for (const int g : active_) {
             int& at = next[static_cast<size_t>(g)];
-            jointOrder_.push_back(byGroup_[static_cast<size_t>(at++)]);
+            const int row = byGroup_[static_cast<size_t>(at++)];
+            const btScalar diagonal = m_tmpSolverNonContactConstraintPool[row].m_jacDiagABInv;
+            jointOrder_.push_back({row, btScalar(1) / diagonal});
             if (at < groupEnd_[static_cast<size_t>(g)]) active_[kept++] = g;
         }
         active_.resize(kept);
@@ -239,9 +242,12 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
             InterleaveIndependentRows();
         }
         for (int j = 0; j < joints; ++j) {
-            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[jointOrder_[j]];
-            if (iteration < c.m_overrideNumSolverIterations)
-                note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+            const OrderedRow& row = jointOrder_[static_cast<size_t>(j)];
+            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[row.row];
+            if (iteration < c.m_overrideNumSolverIterations) {
+                note(ApplyRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c) *
+                     row.inverseDiagonal);
+            }
         }
         if (iteration >= info.m_numIterations) return residualSq;
         for (int j = 0; j < numConstraints; ++j) {
@@ -256,7 +262,7 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
         for (int j = 0; j < contacts; ++j) {
             const btSolverConstraint& c =
                 m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
-            note(SolveRowLowerLimitInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+            note(SolveRowLowerLimit(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
         }
         const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
         for (int j = 0; j < frictions; ++j) {
@@ -267,7 +273,7 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
             if (total > btScalar(0)) {
                 c.m_lowerLimit = -(c.m_friction * total);
                 c.m_upperLimit = c.m_friction * total;
-                note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+                note(SolveRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
             }
         }
         const int rolling = m_tmpSolverContactRollingFrictionConstraintPool.size();
@@ -280,7 +286,7 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
                 if (magnitude > c.m_friction) magnitude = c.m_friction;
                 c.m_lowerLimit = -magnitude;
                 c.m_upperLimit = magnitude;
-                note(SolveRowInline(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+                note(SolveRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
             }
         }
         return residualSq;

@@ -32,7 +32,11 @@ protected:
 private:
     void InterleaveIndependentRows();
 
-    std::vector<int> jointOrder_;  // joint rows in the order solved
+    struct OrderedRow {
+        int row;                   // in the joint row pool
+        btScalar inverseDiagonal;  // 1 / its m_jacDiagABInv: the same each iteration
+    };
+    std::vector<OrderedRow> jointOrder_;  // joint rows in the order solved
     // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
     std::vector<int> root_, groupOf_, groupStart_, groupEnd_, rowGroup_, byGroup_, active_;
 };
