@@ -38,6 +38,12 @@ void Transform::SetLocalRotation(Quat q) {
     MarkChanged();
 }
 
+void Transform::SetLocalPositionAndRotation(Vec3 p, Quat q) {
+    localPosition_ = p;
+    localRotation_ = glm::normalize(q);
+    MarkChanged();
+}
+
 void Transform::SetLocalScale(Vec3 s) {
     localScale_ = s;
     MarkChanged();

@@ -22,6 +22,7 @@ public:
     Vec3 localScale() const { return localScale_; }
     void SetLocalPosition(Vec3 p);
     void SetLocalRotation(Quat q);
+    void SetLocalPositionAndRotation(Vec3 p, Quat q);  // one change for both
     void SetLocalScale(Vec3 s);
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);

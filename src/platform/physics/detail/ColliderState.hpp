@@ -22,6 +22,7 @@ struct BodyState;
 // triggers and static colliders have a collision object of their own.
 struct ColliderState {
     Collider* owner = nullptr;
+    std::uint64_t key = 0;           // the owner's handle, naming it in contact pairs
     Transform* transform = nullptr;  // the owner's; valid while registered
     BodyState* body = nullptr;       // attached body, or null when static
     ShapePtr shape;
