@@ -609,6 +609,9 @@ void PhysicsWorld::BuildJoint(JointState& j) {
 }
 
 void PhysicsWorld::DropMarked() {
+    // Nothing is marked between the end of a frame and the next mark: skip the walk over
+    // every component.
+    if (!Engine::Exists() || !Engine::Current().hasMarked()) return;
     for (std::size_t i = joints_.size(); i-- > 0;) {
         if (i < joints_.size() && joints_[i]->owner->IsMarkedForDestroy())
             Remove(*joints_[i]->owner);

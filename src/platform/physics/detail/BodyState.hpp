@@ -28,11 +28,11 @@ struct BodyState {
 
     // What the write-back reads each step first, together.
     btTransform comInverse = btTransform::getIdentity();
-    std::uint64_t stamp = 0;  // transform change stamp after the last write or sync
-    float maxSpin = 7.0f;     // the owner's angular velocity limit
+    std::uint64_t stamp = 0;         // transform change stamp after the last write or sync
+    Transform* transform = nullptr;  // the owner's; valid while registered
+    float maxSpin = 7.0f;            // the owner's angular velocity limit
     Body* owner = nullptr;
     SceneObject* object = nullptr;
-    Transform* transform = nullptr;  // the owner's; valid while registered
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCollisionShape> shape;       // compound, or the stand-in sphere
     std::vector<Child> children;                   // compound children, in child index order
