@@ -178,6 +178,7 @@ void PhysicsWorld::Add(Body& body) {
     state.kinematic = !body.kinematic_;  // forces the first settings pass to set everything
     ApplyBodySettings(state);
     state.dirty = true;
+    rebuildPending_ = true;
     // Colliders below may now belong to this body.
     for (ColliderState* c : colliders_) {
         if (c->transform->IsChildOf(*state.transform)) c->resolve = true;
@@ -253,10 +254,12 @@ void PhysicsWorld::Add(Collider& collider) {
     s->key = (std::uint64_t(handle.slot) << 32) | handle.generation;
     s->transform = &collider.object().transformRef();
     s->isMesh = dynamic_cast<MeshCollider*>(&collider) != nullptr;
+    if (s->isMesh) ++meshColliders_;
     s->index = colliders_.size();
     colliders_.push_back(s.get());
     collider.state_ = std::move(s);
     resolveDirty_ = true;
+    rebuildPending_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -266,6 +269,7 @@ void PhysicsWorld::Remove(Collider& collider) {
     RemoveObject(*s);
     SwapRemove(colliders_, s);
     EraseValue(bodyTriggers_, s);
+    if (s->isMesh) --meshColliders_;
     collider.state_.reset();
 }
 
@@ -273,7 +277,11 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     ColliderState* s = collider.state_.get();
     if (!s) return;
     s->shapeDirty = true;
-    if (s->body) s->body->dirty = true;
+    rebuildPending_ = true;
+    if (s->body) {
+        s->body->dirty = true;
+        rebuildPending_ = true;
+    }
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -381,6 +389,7 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
                      : kinematic        ? detail::kKinematicSolid
                                         : detail::kDynamicSolid;
         b.dirty = true;  // triangle meshes are allowed on kinematic bodies only
+        rebuildPending_ = true;
     }
     if (readd) AddRigid(b);
     if (!kinematic) rigid.activate(true);
@@ -405,6 +414,7 @@ void PhysicsWorld::Attach(ColliderState& c, BodyState* body, bool rebuildStatic)
             if (child.collider == &c) child.collider = nullptr;
         }
         c.body->dirty = true;
+        rebuildPending_ = true;
     }
     RemoveObject(c);
     c.object.reset();
@@ -413,6 +423,7 @@ void PhysicsWorld::Attach(ColliderState& c, BodyState* body, bool rebuildStatic)
     if (body) {
         body->colliders.push_back(&c);
         body->dirty = true;
+        rebuildPending_ = true;
     } else if (rebuildStatic) {
         RebuildStatic(c);
     }
@@ -634,6 +645,9 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::Rebuild() {
     if (resolveDirty_) ResolveColliders();
+    // Only a new part or a change marks shapes dirty, and each marks this too.
+    if (!rebuildPending_) return;
+    rebuildPending_ = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderState& c = *colliders_[i];
         if (!c.body && c.shapeDirty) RebuildStatic(c);
@@ -663,10 +677,14 @@ void PhysicsWorld::SyncColliders() {
             const Vec3 scale = t.lossyScale();
             if (!SameScale(scale, c->builtScale)) {
                 c->shapeDirty = true;
+                rebuildPending_ = true;
             } else if (c->body && !c->body->dirty) {
                 const btTransform local =
                     PoseOf(*c->body->transform).inverse() * ShapeWorldPose(*c);
-                if (!SamePose(local, c->localInBody)) c->body->dirty = true;
+                if (!SamePose(local, c->localInBody)) {
+                    c->body->dirty = true;
+                    rebuildPending_ = true;
+                }
             } else if (c->object) {
                 c->object->setWorldTransform(ShapeWorldPose(*c));
                 core_->world.updateSingleAabb(c->object.get());
@@ -676,9 +694,13 @@ void PhysicsWorld::SyncColliders() {
             const auto& mesh = static_cast<const MeshCollider*>(c->owner)->sharedMesh();
             if (mesh.get() != c->builtMesh || (mesh && mesh->version() != c->builtMeshVersion)) {
                 c->shapeDirty = true;
+                rebuildPending_ = true;
             }
         }
-        if (c->shapeDirty && c->body) c->body->dirty = true;
+        if (c->shapeDirty && c->body) {
+            c->body->dirty = true;
+            rebuildPending_ = true;
+        }
     }
 }
 
@@ -890,14 +912,21 @@ void PhysicsWorld::WriteBack() {
         for (ColliderState* c : b->colliders)
             c->stamp = c->transform->changeStamp();
     }
+    // Every body and collider has now seen its transform as it is, unless a kinematic body
+    // rode on a written one (it follows at the next sync) or a mesh may have changed.
+    syncedAt_ = kinematic_.empty() && meshColliders_ == 0 ? Transform::lastStamp() : 0;
 }
 
 void PhysicsWorld::PhysicsStep(float step) {
     if (!(step > 0.0f) || !std::isfinite(step)) return;
     DropMarked();
-    SyncColliders();
+    // Nothing moved since the last write-back and nothing came or went: both syncs would
+    // find nothing to do.
+    const bool still =
+        syncedAt_ != 0 && Transform::lastStamp() == syncedAt_ && !resolveDirty_ && !orderDirty_;
+    if (!still) SyncColliders();
     Rebuild();
-    SyncBodies();
+    if (!still) SyncBodies();
     if (jointsPending_) {
         jointsPending_ = false;
         for (JointState* j : joints_) {

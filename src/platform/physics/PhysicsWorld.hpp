@@ -136,6 +136,9 @@ private:
     std::vector<detail::ColliderState*> bodyTriggers_;  // triggers riding on a body
     std::uint64_t pass_ = 0;
     std::uint64_t attachments_ = 1;  // bumped when a collider joins or leaves a body
+    std::uint64_t syncedAt_ = 0;     // newest transform stamp when all states were in step
+    int meshColliders_ = 0;          // their meshes are watched every step
+    bool rebuildPending_ = true;     // some shape or body is marked dirty
     float dampingStep_ = -1.0f;      // step every body's damping is set for; negative: recheck
     bool orderDirty_ = true;
     bool triggersDirty_ = true;

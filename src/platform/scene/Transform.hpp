@@ -76,6 +76,8 @@ public:
 
     // Bumped whenever this transform or one above it moves; bodies use it to spot teleports.
     std::uint64_t changeStamp() const { return changeStamp_; }
+    // The newest stamp of any transform: unchanged means nothing has moved since.
+    static std::uint64_t lastStamp();
 
 private:
     friend class SceneObject;
