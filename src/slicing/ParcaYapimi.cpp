@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -173,58 +174,49 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
 // its normal, a cut point takes its edge's normals in the cut's proportion, a cap vertex the
 // cap's. The positive piece is in the source's units; `negOlcek` turns a source normal into the
 // negative piece's (1/scale). Empty when the source has no normals to carry; all of unit length
-// otherwise.
+// otherwise. Both pieces are laid out in `calisma` (the positive one first, one spare slot after
+// each) and copied out in one block each: the pieces' own lists are not filled first.
 void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlcek, Vec3 pozKapak,
-                     Vec3 negKapak, std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+                     Vec3 negKapak, KesimTamponu::NoktaListesi& calisma, std::vector<Vec3>& poz,
+                     std::vector<Vec3>& neg) {
     const std::vector<Vec3>& kn = kaynak.normals();
     const std::size_t V = t.taraf.size();
     if (kn.size() != V) return;
-    // One slot more than the piece has, for the pass below.
-    poz.reserve(t.sagTarafNoktalari.size() + 1);
-    neg.reserve(t.solTarafNoktalari.size() + 1);
-    poz.resize(t.sagTarafNoktalari.size());
-    neg.resize(t.solTarafNoktalari.size());
-    std::fill(poz.begin() + static_cast<std::ptrdiff_t>(t.sagYuzeyNoktaSayisi), poz.end(),
-              pozKapak);
-    std::fill(neg.begin() + static_cast<std::ptrdiff_t>(t.solYuzeyNoktaSayisi), neg.end(),
-              negKapak);
-    const bool olcekli = negOlcek != Vec3(1.0f);
-    // Both sides in one pass over the source's vertices, without a branch: a corner a side does
-    // not have goes to one slot past its end.
-    const std::size_t pozSayi = poz.size(), negSayi = neg.size();
-    poz.emplace_back();
-    neg.emplace_back();
+    const std::size_t pozSayi = t.sagTarafNoktalari.size(), negSayi = t.solTarafNoktalari.size();
+    calisma.resize(pozSayi + negSayi + 2);  // uninitialised: every slot read is written below
+    Vec3* p = calisma.data();
+    Vec3* n = p + pozSayi + 1;
+    std::fill(p + t.sagYuzeyNoktaSayisi, p + pozSayi, pozKapak);
+    std::fill(n + t.solYuzeyNoktaSayisi, n + negSayi, negKapak);
+    // Both sides in one pass over the source's vertices, one store each and without a branch: a
+    // corner no side has goes to the spare slot after the negative piece.
+    Vec3* const fazla = n + negSayi;
     const int* yer = t.yeniIndis.data();
     const std::uint8_t* taraf = t.taraf.data();
     const Vec3* kaynakN = kn.data();
-    Vec3* p = poz.data();
-    Vec3* n = neg.data();
-    const int pozFazla = static_cast<int>(pozSayi), negFazla = static_cast<int>(negSayi);
-    if (olcekli) {
+    if (negOlcek != Vec3(1.0f)) {
         for (std::size_t i = 0; i < V; ++i) {
-            const Vec3 v = kaynakN[i];
-            const bool yerli = yer[i] >= 0;
-            p[yerli && taraf[i] == KesimTamponu::kPozitif ? yer[i] : pozFazla] = v;
-            n[yerli && taraf[i] == KesimTamponu::kNegatif ? yer[i] : negFazla] = v * negOlcek;
+            const bool pozitif = taraf[i] == KesimTamponu::kPozitif;
+            const bool yerli = yer[i] >= 0 && (pozitif || taraf[i] == KesimTamponu::kNegatif);
+            Vec3* hedef = yerli ? (pozitif ? p : n) + yer[i] : fazla;
+            *hedef = pozitif ? kaynakN[i] : kaynakN[i] * negOlcek;
         }
     } else {
         for (std::size_t i = 0; i < V; ++i) {
-            const Vec3 v = kaynakN[i];
-            const bool yerli = yer[i] >= 0;
-            p[yerli && taraf[i] == KesimTamponu::kPozitif ? yer[i] : pozFazla] = v;
-            n[yerli && taraf[i] == KesimTamponu::kNegatif ? yer[i] : negFazla] = v;
+            const bool pozitif = taraf[i] == KesimTamponu::kPozitif;
+            const bool yerli = yer[i] >= 0 && (pozitif || taraf[i] == KesimTamponu::kNegatif);
+            *(yerli ? (pozitif ? p : n) + yer[i] : fazla) = kaynakN[i];
         }
     }
-    poz.resize(pozSayi);
-    neg.resize(negSayi);
     // Unit source normals that no scale turns stay unit: only the cut points' blends need
     // making unit again.
+    const bool olcekli = negOlcek != Vec3(1.0f);
     const bool kaynakBirim = kaynak.unitNormals();
     for (const bool pozitif : {true, false}) {
         const bool hepsiniBirimYap = !kaynakBirim || (!pozitif && olcekli);
         const Vec3 olcek = pozitif ? Vec3(1.0f) : negOlcek;
         const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
-        std::vector<Vec3>& hedef = pozitif ? poz : neg;
+        Vec3* hedef = pozitif ? p : n;
         auto kenarda = [&](int h, int a, int b) {
             if (h < 0) return;
             const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
@@ -249,6 +241,8 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
                 hedef[i] = BirimYoksa(hedef[i], eng::kUp);
         }
     }
+    poz.assign(p, p + pozSayi);
+    neg.assign(n, n + negSayi);
 }
 
 // One side's sub-meshes: the surface, then the cap.
@@ -259,6 +253,24 @@ std::vector<std::vector<int>> AltMeshler(const KesimTamponu::IndisListesi& yuzey
     alt[1] = kapak;
     return alt;
 }
+
+// 0, 1, 2, ... as an iterator, so a list of them is written in one pass (resize then iota writes
+// it twice).
+struct Sayac {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = int;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const int*;
+    using reference = int;
+    int i;
+    int operator*() const { return i; }
+    Sayac& operator++() {
+        ++i;
+        return *this;
+    }
+    Sayac operator++(int) { return {i++}; }
+    bool operator==(const Sayac&) const = default;
+};
 
 // The plane's value at a point, the same float sum for every point.
 float Deger(const eng::Plane& bicak, Vec3 p) {
@@ -343,8 +355,8 @@ eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::Mesh
     uyeler_.resize(sayi);
     tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
     eng::MeshWeld w;
-    w.roots.resize(N);
-    std::iota(w.roots.begin(), w.roots.end(), 0);
+    w.roots.assign(Sayac{0}, Sayac{static_cast<int>(N)});
+    w.shared.reserve(uyeler_.size());
     for (std::size_t j = 0; j < uyeler_.size(); ++j) {
         const int v = uyeler_[j];
         w.roots[static_cast<std::size_t>(v)] = uyeler_[static_cast<std::size_t>(tablo_.first(j))];
@@ -369,7 +381,7 @@ void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale
     // second.
     const Vec3 kn = bicak.normal;
     ParcaNormalleri(kaynak, t, 1.0f / scale, BirimYoksa(-kn * scale, eng::kUp),
-                    BirimYoksa(kn, eng::kUp), p.normals, n.normals);
+                    BirimYoksa(kn, eng::kUp), normaller_, p.normals, n.normals);
     p.unitNormals = n.unitNormals = true;
     p.subMeshes = AltMeshler(t.sagTarafUcgenleri, t.kapak.pozUcgenler);
     n.subMeshes = AltMeshler(t.solTarafUcgenleri, t.kapak.negUcgenler);

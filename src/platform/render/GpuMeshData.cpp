@@ -82,14 +82,17 @@ void GpuMeshData::Build(const Mesh& mesh) {
     }
 
     if (hasColors) {
-        colors_.resize(n);
+        ownColors_.resize(n);
         const std::vector<Color>& colors = mesh.colors();
         for (std::size_t i = 0; i < n; ++i) {
             const Color c = colors[i];
-            colors_[i] = {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
+            ownColors_[i] = {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
         }
+        colors_ = std::span<const Rgba>(ownColors_.data(), n);
     } else {
-        colors_.assign(n, Rgba{255, 255, 255, 255});
+        // White only ever grows: a mesh without colours of its own writes nothing.
+        if (white_.size() < n) white_.assign(n, Rgba{255, 255, 255, 255});
+        colors_ = std::span<const Rgba>(white_.data(), n);
     }
 
     // The indices go to the GPU from the mesh itself, sub-mesh after sub-mesh: every index is a
