@@ -71,11 +71,13 @@ void GpuMeshData::Build(const Mesh& mesh) {
     outline_.assign(normals_.begin(), normals_.end());
     const MeshWeld& weld = mesh.weld();
     if (sums_.size() < n) sums_.resize(n);
-    for (int i : weld.shared)
-        sums_[static_cast<std::size_t>(weld.roots[static_cast<std::size_t>(i)])] = Vec3(0.0f);
-    for (int i : weld.shared)
-        sums_[static_cast<std::size_t>(weld.roots[static_cast<std::size_t>(i)])] +=
-            normals_[static_cast<std::size_t>(i)];
+    // A group's root is its lowest index and comes first in the ascending shared list: its sum
+    // starts there (from +0, as a sum from nothing would, so -0 comes out the same).
+    for (int i : weld.shared) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto root = static_cast<std::size_t>(weld.roots[k]);
+        sums_[root] = (root == k ? Vec3(0.0f) : sums_[root]) + normals_[k];
+    }
     for (int i : weld.shared) {
         const auto k = static_cast<std::size_t>(i);
         outline_[k] = UnitOr(sums_[static_cast<std::size_t>(weld.roots[k])], normals_[k]);
