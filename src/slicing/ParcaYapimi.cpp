@@ -153,19 +153,37 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
         pozAday.push_back(OlcekGeri(p, scale));
     }
     if (scale == Vec3(1.0f)) {
-        // Both pieces share the rim in the same units: only its own supports can be either
-        // piece's, so the rim is scanned once.
-        std::vector<Vec3> kenar(pozAday.begin() + static_cast<std::ptrdiff_t>(pozKaynak),
-                                pozAday.end());
-        pozAday.resize(pozKaynak);
-        for (int i : eng::Mesh::SupportIndices(kenar)) {
-            pozAday.push_back(kenar[static_cast<std::size_t>(i)]);
-            negAday.push_back(kenar[static_cast<std::size_t>(i)]);
-        }
-    } else {
-        for (int i : t.kapakTamponu.cokgenKoseleri)
-            negAday.push_back(t.araKapakKayit[static_cast<std::size_t>(i)].pos);
+        // Both pieces share the rim in the same units, so the rim and each side's source points
+        // are scanned once apart and merged per direction: the side's point unless the rim's is
+        // farther out, as a scan of the side's points followed by the rim would choose.
+        eng::Mesh::Supports kenarda, pozda, negde;
+        const Vec3* kenar = pozAday.data() + pozKaynak;
+        eng::Mesh::FindSupports(kenar, pozAday.size() - pozKaynak, kenarda);
+        eng::Mesh::FindSupports(pozAday.data(), pozKaynak, pozda);
+        eng::Mesh::FindSupports(negAday.data(), negAday.size(), negde);
+        auto birlestir = [&](const eng::Mesh::Supports& taraf, const Vec3* kaynakta,
+                             std::vector<Vec3>& cikis) {
+            cikis.clear();
+            cikis.reserve(eng::Mesh::Supports::kDirections);
+            std::int32_t alinan[eng::Mesh::Supports::kDirections];
+            int alinanSayi = 0;
+            for (int k = 0; k < eng::Mesh::Supports::kDirections; ++k) {
+                const bool kenardan = kenarda.index[k] >= 0 &&
+                                      (taraf.index[k] < 0 || kenarda.reach[k] > taraf.reach[k]);
+                if (!kenardan && taraf.index[k] < 0) continue;
+                // Rim points are told apart from the side's by their sign.
+                const std::int32_t kimlik = kenardan ? -1 - kenarda.index[k] : taraf.index[k];
+                if (std::find(alinan, alinan + alinanSayi, kimlik) != alinan + alinanSayi) continue;
+                alinan[alinanSayi++] = kimlik;
+                cikis.push_back(kenardan ? kenar[kenarda.index[k]] : kaynakta[taraf.index[k]]);
+            }
+        };
+        birlestir(pozda, pozAday.data(), poz);
+        birlestir(negde, negAday.data(), neg);
+        return;
     }
+    for (int i : t.kapakTamponu.cokgenKoseleri)
+        negAday.push_back(t.araKapakKayit[static_cast<std::size_t>(i)].pos);
     poz = eng::Mesh::SupportPoints(pozAday);
     neg = eng::Mesh::SupportPoints(negAday);
 }
