@@ -192,22 +192,22 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
 // its normal, a cut point takes its edge's normals in the cut's proportion, a cap vertex the
 // cap's. The positive piece is in the source's units; `negOlcek` turns a source normal into the
 // negative piece's (1/scale). Empty when the source has no normals to carry; all of unit length
-// otherwise. Both pieces are laid out in `calisma` (the positive one first, one spare slot after
-// each) and copied out in one block each: the pieces' own lists are not filled first.
+// otherwise.
 void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlcek, Vec3 pozKapak,
-                     Vec3 negKapak, KesimTamponu::NoktaListesi& calisma, std::vector<Vec3>& poz,
-                     std::vector<Vec3>& neg) {
+                     Vec3 negKapak, std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
     const std::vector<Vec3>& kn = kaynak.normals();
     const std::size_t V = t.taraf.size();
     if (kn.size() != V) return;
     const std::size_t pozSayi = t.sagTarafNoktalari.size(), negSayi = t.solTarafNoktalari.size();
-    calisma.resize(pozSayi + negSayi + 2);  // uninitialised: every slot read is written below
-    Vec3* p = calisma.data();
-    Vec3* n = p + pozSayi + 1;
+    // One slot more than each piece has: the spare after the negative one takes the corners no
+    // side has.
+    poz.resize(pozSayi + 1);
+    neg.resize(negSayi + 1);
+    Vec3* p = poz.data();
+    Vec3* n = neg.data();
     std::fill(p + t.sagYuzeyNoktaSayisi, p + pozSayi, pozKapak);
     std::fill(n + t.solYuzeyNoktaSayisi, n + negSayi, negKapak);
-    // Both sides in one pass over the source's vertices, one store each and without a branch: a
-    // corner no side has goes to the spare slot after the negative piece.
+    // Both sides in one pass over the source's vertices, one store each and without a branch.
     Vec3* const fazla = n + negSayi;
     const int* yer = t.yeniIndis.data();
     const std::uint8_t* taraf = t.taraf.data();
@@ -259,8 +259,8 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
                 hedef[i] = BirimYoksa(hedef[i], eng::kUp);
         }
     }
-    poz.assign(p, p + pozSayi);
-    neg.assign(n, n + negSayi);
+    poz.resize(pozSayi);
+    neg.resize(negSayi);
 }
 
 // One side's sub-meshes: the surface, then the cap.
@@ -399,7 +399,7 @@ void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale
     // second.
     const Vec3 kn = bicak.normal;
     ParcaNormalleri(kaynak, t, 1.0f / scale, BirimYoksa(-kn * scale, eng::kUp),
-                    BirimYoksa(kn, eng::kUp), normaller_, p.normals, n.normals);
+                    BirimYoksa(kn, eng::kUp), p.normals, n.normals);
     p.unitNormals = n.unitNormals = true;
     p.subMeshes = AltMeshler(t.sagTarafUcgenleri, t.kapak.pozUcgenler);
     n.subMeshes = AltMeshler(t.solTarafUcgenleri, t.kapak.negUcgenler);

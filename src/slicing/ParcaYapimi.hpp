@@ -8,7 +8,6 @@
 #include "platform/math/Plane.hpp"
 #include "platform/math/Types.hpp"
 #include "platform/render/MeshWeld.hpp"
-#include "slicing/BaslatmasizAyirici.hpp"
 
 namespace eng {
 class Mesh;
@@ -48,8 +47,7 @@ public:
                                  bool pozitif, const std::vector<eng::Vec3>& noktalar);
 
 private:
-    std::vector<eng::Vec3> pozAday_, negAday_;                         // hull point candidates
-    std::vector<eng::Vec3, BaslatmasizAyirici<eng::Vec3>> normaller_;  // both pieces' normals
+    std::vector<eng::Vec3> pozAday_, negAday_;  // hull point candidates
     eng::WeldTable tablo_;
     std::vector<std::uint8_t> isaret_;  // per piece corner: may share its place
     std::vector<int> uyeler_;           // the marked corners, ascending
