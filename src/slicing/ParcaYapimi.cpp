@@ -199,16 +199,18 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
     const std::size_t V = t.taraf.size();
     if (kn.size() != V) return;
     const std::size_t pozSayi = t.sagTarafNoktalari.size(), negSayi = t.solTarafNoktalari.size();
-    // One slot more than each piece has: the spare after the negative one takes the corners no
-    // side has.
-    poz.resize(pozSayi + 1);
-    neg.resize(negSayi + 1);
+    // Sized by a plain block copy of the positions (a resize writes element by element); every
+    // slot is overwritten below.
+    poz.assign(t.sagTarafNoktalari.begin(), t.sagTarafNoktalari.end());
+    neg.assign(t.solTarafNoktalari.begin(), t.solTarafNoktalari.end());
     Vec3* p = poz.data();
     Vec3* n = neg.data();
     std::fill(p + t.sagYuzeyNoktaSayisi, p + pozSayi, pozKapak);
     std::fill(n + t.solYuzeyNoktaSayisi, n + negSayi, negKapak);
-    // Both sides in one pass over the source's vertices, one store each and without a branch.
-    Vec3* const fazla = n + negSayi;
+    // Both sides in one pass over the source's vertices, one store each and without a branch: a
+    // corner no side has goes to a spare.
+    Vec3 yedek;
+    Vec3* const fazla = &yedek;
     const int* yer = t.yeniIndis.data();
     const std::uint8_t* taraf = t.taraf.data();
     const Vec3* kaynakN = kn.data();
@@ -259,8 +261,6 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
                 hedef[i] = BirimYoksa(hedef[i], eng::kUp);
         }
     }
-    poz.resize(pozSayi);
-    neg.resize(negSayi);
 }
 
 // One side's sub-meshes: the surface, then the cap.
