@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -78,9 +79,15 @@ void GpuMeshData::Build(const Mesh& mesh) {
         const auto root = static_cast<std::size_t>(weld.roots[k]);
         sums_[root] = (root == k ? Vec3(0.0f) : sums_[root]) + normals_[k];
     }
+    // Each group's sum made unit once, at its root; a sum too short for that leaves every
+    // member its own normal (marked by an infinite x, which no unit vector has).
+    constexpr float kNone = std::numeric_limits<float>::infinity();
     for (int i : weld.shared) {
         const auto k = static_cast<std::size_t>(i);
-        outline_[k] = UnitOr(sums_[static_cast<std::size_t>(weld.roots[k])], normals_[k]);
+        const auto root = static_cast<std::size_t>(weld.roots[k]);
+        if (root == k) sums_[root] = UnitOr(sums_[root], Vec3(kNone));
+        const Vec3 unit = sums_[root];
+        outline_[k] = unit.x == kNone ? normals_[k] : unit;
     }
 
     if (hasColors) {
