@@ -7,7 +7,8 @@
 //   WholeCut/<tris>: everything a cut of a loose box costs before the next frame: split, caps,
 //                    both meshes with normals, both convex colliders and bodies, the first
 //                    physics step with them, and the CPU side of uploading both meshes.
-// Counters ns_per_tri: nanoseconds per input triangle; us_per_cut: microseconds per cut.
+// Counters ns_per_tri: nanoseconds per input triangle; us_per_cut: microseconds per cut;
+// crossing_tris (SplitCap): triangles the plane crosses, per cut.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -108,6 +109,7 @@ void TimeSplitCap(benchmark::State& state, const eng::Mesh& mesh) {
     game::KesimTamponu buffers;
     Timer timer(state);
     int i = 0;
+    double crossing = 0.0;
     for (auto _ : state) {
         const eng::Plane plane = Tilted(i++);
         timer.Time([&] {
@@ -117,8 +119,12 @@ void TimeSplitCap(benchmark::State& state, const eng::Mesh& mesh) {
             benchmark::DoNotOptimize(buffers.sagTarafUcgenleri.data());
             benchmark::ClobberMemory();
         });
+        crossing += static_cast<double>(buffers.kesimNoktalari.size());
     }
     timer.Report(triangles);
+    // The cap's size: each crossing triangle gives the section two cut points.
+    const double runs = static_cast<double>(state.iterations());
+    state.counters["crossing_tris"] = runs > 0 ? crossing / runs : 0.0;
 }
 
 void SplitCap(benchmark::State& state) {
