@@ -2,6 +2,8 @@
 // enemies and everything the stage runs each frame, one frame of exactly one 0.02 s physics step
 // per iteration.
 //   GangStep/<enemies>: counter sim_speedup = simulated time over the CPU time it took.
+//   DeadGangStep/<enemies>: the same gang killed where it walked, six seconds on: what the
+//   bodies left lying cost each step.
 #include <benchmark/benchmark.h>
 
 #include <ctime>
@@ -9,8 +11,10 @@
 #include <vector>
 
 #include "content/scenes/RoofScene.hpp"
+#include "enemies/RagdolKontrol.hpp"
 #include "platform/app/HeadlessHost.hpp"
 #include "platform/log/Log.hpp"
+#include "platform/scene/SceneApi.hpp"
 
 namespace {
 
@@ -46,21 +50,37 @@ std::unique_ptr<eng::HeadlessHost> WalkingStage(int enemies) {
     return host;
 }
 
-void GangStep(benchmark::State& state) {
+std::unique_ptr<eng::HeadlessHost> DeadStage(int enemies) {
+    std::unique_ptr<eng::HeadlessHost> host = WalkingStage(enemies);
+    for (const eng::Ref<game::RagdolKontrol>& rk : eng::FindObjectsOfType<game::RagdolKontrol>())
+        rk->DusmanOlum(false);
+    host->RunFrames(300);
+    return host;
+}
+
+using Stage = std::unique_ptr<eng::HeadlessHost> (*)(int);
+
+// The timed step on its own, so a profiler can count it alone:
+//   valgrind --tool=callgrind --toggle-collect='*TimedStep*' bench_gang ...
+[[gnu::noinline]] void TimedStep(eng::HeadlessHost& host) {
+    host.Step();
+}
+
+void TimeSteps(benchmark::State& state, Stage build) {
     eng::Log::SetEchoToStderr(false);
     const int enemies = static_cast<int>(state.range(0));
-    std::unique_ptr<eng::HeadlessHost> host = WalkingStage(enemies);
+    std::unique_ptr<eng::HeadlessHost> host = build(enemies);
     double wall = 0.0;
     int steps = 0;
     for (auto _ : state) {
         if (steps > 0 && steps % kStepsPerStage == 0) {
             state.PauseTiming();
             host.reset();  // one engine at a time: the old one tears down into its own world
-            host = WalkingStage(enemies);
+            host = build(enemies);
             state.ResumeTiming();
         }
         const double start = ThreadSeconds();
-        host->Step();
+        TimedStep(*host);
         wall += ThreadSeconds() - start;
         ++steps;
     }
@@ -68,8 +88,17 @@ void GangStep(benchmark::State& state) {
     state.counters["sim_speedup"] = wall > 0.0 ? steps * kStep / wall : 0.0;
 }
 
+void GangStep(benchmark::State& state) {
+    TimeSteps(state, &WalkingStage);
+}
+
+void DeadGangStep(benchmark::State& state) {
+    TimeSteps(state, &DeadStage);
+}
+
 }  // namespace
 
 BENCHMARK(GangStep)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond);
+BENCHMARK(DeadGangStep)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

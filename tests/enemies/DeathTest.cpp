@@ -126,3 +126,40 @@ TEST(EnemyDeath, TorqueOnlyReachesTheLiving) {
 }
 
 }  // namespace
+
+struct RestCase {
+    std::uint64_t seed;  // which leg steps first
+    int walkedFrames;    // killed standing, or at some point of its stride
+};
+
+class RagdollRestTest : public ::testing::TestWithParam<RestCase> {};
+
+// A killed enemy's ragdoll falls asleep within a few seconds of lying still, a push wakes it,
+// and it sleeps again once it lies still once more.
+TEST_P(RagdollRestTest, AKilledEnemyFallsAsleepOnceItLiesStill) {
+    EnemyScene s({eng::Vec3(0.0f, 0.0f, 4.0f)}, GetParam().seed);
+    if (GetParam().walkedFrames > 0) {
+        s.Rk(0)->GecikmeliCanlan();
+        s.host.RunFrames(GetParam().walkedFrames);
+    }
+    s.host.RunFrames(2);
+    const auto bodies = s.enemies[0]->GetComponentsInChildren<eng::Body>();
+    ASSERT_GT(bodies.size(), 5u);
+    auto allAsleep = [&] {
+        for (const auto& b : bodies) {
+            if (!b->IsSleeping()) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(allAsleep());
+    s.Rk(0)->DusmanOlum(false);
+    ASSERT_TRUE(s.host.RunUntil(allAsleep, 6 * 60));
+
+    s.enemies[0]->GetComponent<eng::Body>()->SetVelocity({0.0f, 2.0f, 1.0f});
+    s.host.RunFrames(3);
+    EXPECT_FALSE(allAsleep());
+    EXPECT_TRUE(s.host.RunUntil(allAsleep, 6 * 60));
+}
+
+INSTANTIATE_TEST_SUITE_P(EnemyDeath, RagdollRestTest,
+                         ::testing::Values(RestCase{1, 0}, RestCase{4, 120}, RestCase{7, 210}));

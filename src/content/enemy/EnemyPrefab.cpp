@@ -4,6 +4,7 @@
 #include <string>
 
 #include "content/enemy/LyingReach.hpp"
+#include "content/enemy/RagdollRest.hpp"
 #include "content/meshes/MeshShapes.hpp"
 #include "enemies/LookAtController.hpp"
 #include "enemies/RagdolKontrol.hpp"
@@ -369,6 +370,14 @@ void Build(const Ref<SceneObject>& root, const Palette& pal, const Meshes& m) {
     rk->silah2 = cleaver;
     rk->cf = lift;
     root->AddComponent<game::LookAtController>()->hiz = kTurnGain;
+    // A dead ragdoll left awake costs every step of the level.
+    Ref<RagdollRest> rest = root->AddComponent<RagdollRest>();
+    for (const char* path : {"GovdeVeUzuv/UstGovde/LeftShoulder/LeftArm/LeftForeArm",
+                             "GovdeVeUzuv/UstGovde/RightShoulder/RightArm/RightForeArm"}) {
+        if (Ref<eng::Transform> fore = root->transform()->Find(path)) {
+            rest->looseLimbs.push_back(fore->gameObject()->GetComponent<eng::Body>());
+        }
+    }
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace eng {
 
+class Body;
 class Collider;
 
 // Queries and settings of the current engine's physics world. Trigger colliders are left out
@@ -32,6 +33,10 @@ public:
     // Every collider touching or inside the sphere, once each.
     static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
                                                     bool includeTriggers = false);
+    // The two bodies' solid colliders stop touching each other from now on (their triggers
+    // still meet); a contact they had ends. For parts of one body that must not push each
+    // other.
+    static void IgnoreCollision(const Ref<Body>& a, const Ref<Body>& b);
 };
 
 }  // namespace eng

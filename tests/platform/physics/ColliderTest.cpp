@@ -250,5 +250,20 @@ TEST(ColliderTest, MeshColliderTakesTheFilterMeshUnlessGivenOne) {
     EXPECT_EQ(given->sharedMesh(), ownMesh);
 }
 
+// A ball resting on a box drops through it once the two are kept apart, onto the ground,
+// which it still meets; the box stays where it was.
+TEST(ColliderTest, IgnoredPairStopsTouchingOthersStillDo) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Ref<SceneObject> box = PhysicsScene::Box("box", {0, 0.5f, 0}, {1, 1, 1}, true);
+    Ref<SceneObject> ball = PhysicsScene::Ball("ball", {0, 1.4f, 0}, 0.2f, true);
+    scene.Steps(50);
+    EXPECT_NEAR(ball->transform()->position().y, 1.2f, 0.05f);
+    Physics::IgnoreCollision(ball->GetComponent<Body>(), box->GetComponent<Body>());
+    scene.Steps(100);
+    EXPECT_NEAR(ball->transform()->position().y, 0.2f, 0.05f);
+    EXPECT_NEAR(box->transform()->position().y, 0.5f, 0.05f);
+}
+
 }  // namespace
 }  // namespace eng::test

@@ -171,6 +171,41 @@ TEST(JointTest, LimitedAxisStopsAtItsLimit) {
     EXPECT_LT(bar->transform()->forward().y, 0.0f);  // it sagged downwards
 }
 
+// A hanging bar swung about x towards one stop of +-30 degrees: slowly, or fast enough to
+// cross the whole range within a step or two. Either way the stop holds it.
+struct SwingCase {
+    float speed;  // m/s of the bar's centre along z
+};
+
+class LimitSwingTest : public ::testing::TestWithParam<SwingCase> {};
+
+TEST_P(LimitSwingTest, SwingStopsAtTheLimit) {
+    PhysicsScene scene;
+    Ref<SceneObject> bar = Limb("bar", {0, 3, 0});
+    Ref<SixAxisJoint> joint = bar->AddComponent<SixAxisJoint>();
+    joint->SetAnchor({0, 0.5f, 0});
+    joint->SetAngularMotion(JointMotion::Locked);
+    joint->SetAngularXMotion(JointMotion::Limited);
+    joint->SetAngularXLimits(-30.0f, 30.0f);
+    scene.Steps(1);
+    Ref<Body> body = bar->GetComponent<Body>();
+    body->SetMaxAngularVelocity(50.0f);
+    body->SetVelocity({0, 0, GetParam().speed});
+    float widest = 0.0f;
+    for (int i = 0; i < 60; ++i) {
+        scene.Steps(1);
+        widest = std::max(widest, math::Angle(bar->transform()->up(), {0, 1, 0}));
+    }
+    // A fast swing is slowed before the stop: the stop's error correction lets it close in at
+    // only a fraction of the distance per step.
+    EXPECT_GT(widest, 15.0f);
+    EXPECT_LT(widest, 33.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(JointTest, LimitSwingTest,
+                         ::testing::Values(SwingCase{2.0f}, SwingCase{-2.0f}, SwingCase{12.0f},
+                                           SwingCase{-12.0f}));
+
 TEST(JointTest, LimbJointKeepsAnchorsTogetherAndLimitsTheSwing) {
     PhysicsScene scene;
     Ref<SceneObject> arm = Limb("arm", {0, 2, 0});

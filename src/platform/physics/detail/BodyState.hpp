@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -50,8 +51,21 @@ struct BodyState {
     float dampingStep = -1.0f;       // step length the damping factors were computed for
     std::uint64_t chain = 0;
     int depth = 0;
-    std::size_t index = 0;  // position in the world's body list
-    int moving = -1;        // entry in the world's list of dynamic bodies, or -1
+    std::size_t index = 0;          // position in the world's body list
+    int moving = -1;                // entry in the world's list of dynamic bodies, or -1
+    std::vector<BodyState*> apart;  // bodies this one never touches; each side lists the other
+
+    BodyState() = default;
+    BodyState(const BodyState&) = delete;
+    BodyState& operator=(const BodyState&) = delete;
+    ~BodyState() {
+        for (BodyState* other : apart)
+            other->apart.erase(std::remove(other->apart.begin(), other->apart.end(), this),
+                               other->apart.end());
+    }
+    bool KeptApartFrom(const BodyState* other) const {
+        return std::find(apart.begin(), apart.end(), other) != apart.end();
+    }
 
     btTransform ObjectPose() const { return rigid->getWorldTransform() * comInverse; }
     void SetCom(const btTransform& frame) {

@@ -46,7 +46,8 @@ struct PairFilter : btOverlapFilterCallback {
         }
         BodyState* ba = OwnerBody(static_cast<const btCollisionObject*>(a->m_clientObject));
         BodyState* bb = OwnerBody(static_cast<const btCollisionObject*>(b->m_clientObject));
-        return ba == nullptr || ba != bb;
+        if (ba == nullptr) return true;
+        return ba != bb && !(bb != nullptr && ba->KeptApartFrom(bb));
     }
 };
 
