@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <numeric>
 
@@ -152,19 +153,37 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
         pozAday.push_back(OlcekGeri(p, scale));
     }
     if (scale == Vec3(1.0f)) {
-        // Both pieces share the rim in the same units: only its own supports can be either
-        // piece's, so the rim is scanned once.
-        std::vector<Vec3> kenar(pozAday.begin() + static_cast<std::ptrdiff_t>(pozKaynak),
-                                pozAday.end());
-        pozAday.resize(pozKaynak);
-        for (int i : eng::Mesh::SupportIndices(kenar)) {
-            pozAday.push_back(kenar[static_cast<std::size_t>(i)]);
-            negAday.push_back(kenar[static_cast<std::size_t>(i)]);
-        }
-    } else {
-        for (int i : t.kapakTamponu.cokgenKoseleri)
-            negAday.push_back(t.araKapakKayit[static_cast<std::size_t>(i)].pos);
+        // Both pieces share the rim in the same units, so the rim and each side's source points
+        // are scanned once apart and merged per direction: the side's point unless the rim's is
+        // farther out, as a scan of the side's points followed by the rim would choose.
+        eng::Mesh::Supports kenarda, pozda, negde;
+        const Vec3* kenar = pozAday.data() + pozKaynak;
+        eng::Mesh::FindSupports(kenar, pozAday.size() - pozKaynak, kenarda);
+        eng::Mesh::FindSupports(pozAday.data(), pozKaynak, pozda);
+        eng::Mesh::FindSupports(negAday.data(), negAday.size(), negde);
+        auto birlestir = [&](const eng::Mesh::Supports& taraf, const Vec3* kaynakta,
+                             std::vector<Vec3>& cikis) {
+            cikis.clear();
+            cikis.reserve(eng::Mesh::Supports::kDirections);
+            std::int32_t alinan[eng::Mesh::Supports::kDirections];
+            int alinanSayi = 0;
+            for (int k = 0; k < eng::Mesh::Supports::kDirections; ++k) {
+                const bool kenardan = kenarda.index[k] >= 0 &&
+                                      (taraf.index[k] < 0 || kenarda.reach[k] > taraf.reach[k]);
+                if (!kenardan && taraf.index[k] < 0) continue;
+                // Rim points are told apart from the side's by their sign.
+                const std::int32_t kimlik = kenardan ? -1 - kenarda.index[k] : taraf.index[k];
+                if (std::find(alinan, alinan + alinanSayi, kimlik) != alinan + alinanSayi) continue;
+                alinan[alinanSayi++] = kimlik;
+                cikis.push_back(kenardan ? kenar[kenarda.index[k]] : kaynakta[taraf.index[k]]);
+            }
+        };
+        birlestir(pozda, pozAday.data(), poz);
+        birlestir(negde, negAday.data(), neg);
+        return;
     }
+    for (int i : t.kapakTamponu.cokgenKoseleri)
+        negAday.push_back(t.araKapakKayit[static_cast<std::size_t>(i)].pos);
     poz = eng::Mesh::SupportPoints(pozAday);
     neg = eng::Mesh::SupportPoints(negAday);
 }
@@ -179,52 +198,45 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
     const std::vector<Vec3>& kn = kaynak.normals();
     const std::size_t V = t.taraf.size();
     if (kn.size() != V) return;
-    // One slot more than the piece has, for the pass below.
-    poz.reserve(t.sagTarafNoktalari.size() + 1);
-    neg.reserve(t.solTarafNoktalari.size() + 1);
-    poz.resize(t.sagTarafNoktalari.size());
-    neg.resize(t.solTarafNoktalari.size());
-    std::fill(poz.begin() + static_cast<std::ptrdiff_t>(t.sagYuzeyNoktaSayisi), poz.end(),
-              pozKapak);
-    std::fill(neg.begin() + static_cast<std::ptrdiff_t>(t.solYuzeyNoktaSayisi), neg.end(),
-              negKapak);
-    const bool olcekli = negOlcek != Vec3(1.0f);
-    // Both sides in one pass over the source's vertices, without a branch: a corner a side does
-    // not have goes to one slot past its end.
-    const std::size_t pozSayi = poz.size(), negSayi = neg.size();
-    poz.emplace_back();
-    neg.emplace_back();
+    const std::size_t pozSayi = t.sagTarafNoktalari.size(), negSayi = t.solTarafNoktalari.size();
+    // Sized by a plain block copy of the positions (a resize writes element by element); every
+    // slot is overwritten below.
+    poz.assign(t.sagTarafNoktalari.begin(), t.sagTarafNoktalari.end());
+    neg.assign(t.solTarafNoktalari.begin(), t.solTarafNoktalari.end());
+    Vec3* p = poz.data();
+    Vec3* n = neg.data();
+    std::fill(p + t.sagYuzeyNoktaSayisi, p + pozSayi, pozKapak);
+    std::fill(n + t.solYuzeyNoktaSayisi, n + negSayi, negKapak);
+    // Both sides in one pass over the source's vertices, one store each and without a branch: a
+    // corner no side has goes to a spare.
+    Vec3 yedek;
+    Vec3* const fazla = &yedek;
     const int* yer = t.yeniIndis.data();
     const std::uint8_t* taraf = t.taraf.data();
     const Vec3* kaynakN = kn.data();
-    Vec3* p = poz.data();
-    Vec3* n = neg.data();
-    const int pozFazla = static_cast<int>(pozSayi), negFazla = static_cast<int>(negSayi);
-    if (olcekli) {
+    if (negOlcek != Vec3(1.0f)) {
         for (std::size_t i = 0; i < V; ++i) {
-            const Vec3 v = kaynakN[i];
-            const bool yerli = yer[i] >= 0;
-            p[yerli && taraf[i] == KesimTamponu::kPozitif ? yer[i] : pozFazla] = v;
-            n[yerli && taraf[i] == KesimTamponu::kNegatif ? yer[i] : negFazla] = v * negOlcek;
+            const bool pozitif = taraf[i] == KesimTamponu::kPozitif;
+            const bool yerli = yer[i] >= 0 && (pozitif || taraf[i] == KesimTamponu::kNegatif);
+            Vec3* hedef = yerli ? (pozitif ? p : n) + yer[i] : fazla;
+            *hedef = pozitif ? kaynakN[i] : kaynakN[i] * negOlcek;
         }
     } else {
         for (std::size_t i = 0; i < V; ++i) {
-            const Vec3 v = kaynakN[i];
-            const bool yerli = yer[i] >= 0;
-            p[yerli && taraf[i] == KesimTamponu::kPozitif ? yer[i] : pozFazla] = v;
-            n[yerli && taraf[i] == KesimTamponu::kNegatif ? yer[i] : negFazla] = v;
+            const bool pozitif = taraf[i] == KesimTamponu::kPozitif;
+            const bool yerli = yer[i] >= 0 && (pozitif || taraf[i] == KesimTamponu::kNegatif);
+            *(yerli ? (pozitif ? p : n) + yer[i] : fazla) = kaynakN[i];
         }
     }
-    poz.resize(pozSayi);
-    neg.resize(negSayi);
     // Unit source normals that no scale turns stay unit: only the cut points' blends need
     // making unit again.
+    const bool olcekli = negOlcek != Vec3(1.0f);
     const bool kaynakBirim = kaynak.unitNormals();
     for (const bool pozitif : {true, false}) {
         const bool hepsiniBirimYap = !kaynakBirim || (!pozitif && olcekli);
         const Vec3 olcek = pozitif ? Vec3(1.0f) : negOlcek;
         const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
-        std::vector<Vec3>& hedef = pozitif ? poz : neg;
+        Vec3* hedef = pozitif ? p : n;
         auto kenarda = [&](int h, int a, int b) {
             if (h < 0) return;
             const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
@@ -259,6 +271,24 @@ std::vector<std::vector<int>> AltMeshler(const KesimTamponu::IndisListesi& yuzey
     alt[1] = kapak;
     return alt;
 }
+
+// 0, 1, 2, ... as an iterator, so a list of them is written in one pass (resize then iota writes
+// it twice).
+struct Sayac {
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = int;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const int*;
+    using reference = int;
+    int i;
+    int operator*() const { return i; }
+    Sayac& operator++() {
+        ++i;
+        return *this;
+    }
+    Sayac operator++(int) { return {i++}; }
+    bool operator==(const Sayac&) const = default;
+};
 
 // The plane's value at a point, the same float sum for every point.
 float Deger(const eng::Plane& bicak, Vec3 p) {
@@ -343,8 +373,8 @@ eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::Mesh
     uyeler_.resize(sayi);
     tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
     eng::MeshWeld w;
-    w.roots.resize(N);
-    std::iota(w.roots.begin(), w.roots.end(), 0);
+    w.roots.assign(Sayac{0}, Sayac{static_cast<int>(N)});
+    w.shared.reserve(uyeler_.size());
     for (std::size_t j = 0; j < uyeler_.size(); ++j) {
         const int v = uyeler_[j];
         w.roots[static_cast<std::size_t>(v)] = uyeler_[static_cast<std::size_t>(tablo_.first(j))];

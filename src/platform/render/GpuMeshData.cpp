@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace eng {
 namespace {
@@ -71,25 +72,36 @@ void GpuMeshData::Build(const Mesh& mesh) {
     outline_.assign(normals_.begin(), normals_.end());
     const MeshWeld& weld = mesh.weld();
     if (sums_.size() < n) sums_.resize(n);
-    for (int i : weld.shared)
-        sums_[static_cast<std::size_t>(weld.roots[static_cast<std::size_t>(i)])] = Vec3(0.0f);
-    for (int i : weld.shared)
-        sums_[static_cast<std::size_t>(weld.roots[static_cast<std::size_t>(i)])] +=
-            normals_[static_cast<std::size_t>(i)];
+    // A group's root is its lowest index and comes first in the ascending shared list: its sum
+    // starts there (from +0, as a sum from nothing would, so -0 comes out the same).
     for (int i : weld.shared) {
         const auto k = static_cast<std::size_t>(i);
-        outline_[k] = UnitOr(sums_[static_cast<std::size_t>(weld.roots[k])], normals_[k]);
+        const auto root = static_cast<std::size_t>(weld.roots[k]);
+        sums_[root] = (root == k ? Vec3(0.0f) : sums_[root]) + normals_[k];
+    }
+    // Each group's sum made unit once, at its root; a sum too short for that leaves every
+    // member its own normal (marked by an infinite x, which no unit vector has).
+    constexpr float kNone = std::numeric_limits<float>::infinity();
+    for (int i : weld.shared) {
+        const auto k = static_cast<std::size_t>(i);
+        const auto root = static_cast<std::size_t>(weld.roots[k]);
+        if (root == k) sums_[root] = UnitOr(sums_[root], Vec3(kNone));
+        const Vec3 unit = sums_[root];
+        outline_[k] = unit.x == kNone ? normals_[k] : unit;
     }
 
     if (hasColors) {
-        colors_.resize(n);
+        ownColors_.resize(n);
         const std::vector<Color>& colors = mesh.colors();
         for (std::size_t i = 0; i < n; ++i) {
             const Color c = colors[i];
-            colors_[i] = {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
+            ownColors_[i] = {ToByte(c.x), ToByte(c.y), ToByte(c.z), ToByte(c.w)};
         }
+        colors_ = std::span<const Rgba>(ownColors_.data(), n);
     } else {
-        colors_.assign(n, Rgba{255, 255, 255, 255});
+        // White only ever grows: a mesh without colours of its own writes nothing.
+        if (white_.size() < n) white_.assign(n, Rgba{255, 255, 255, 255});
+        colors_ = std::span<const Rgba>(white_.data(), n);
     }
 
     // The indices go to the GPU from the mesh itself, sub-mesh after sub-mesh: every index is a

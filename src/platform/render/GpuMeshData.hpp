@@ -42,7 +42,9 @@ private:
     std::vector<Vec3> ownPositions_;  // when the mesh's own will not do
     std::vector<Vec3> ownNormals_;
     std::vector<Vec3> outline_;
-    std::vector<Rgba> colors_;
+    std::span<const Rgba> colors_;
+    std::vector<Rgba> ownColors_;  // the mesh's own, as bytes
+    std::vector<Rgba> white_;      // the stand-in, kept between builds
     std::vector<Range> subMeshes_;
     std::size_t indexCount_ = 0;
     std::vector<Vec3> sums_;  // per weld root, the normals at its place added up

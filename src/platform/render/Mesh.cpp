@@ -378,8 +378,10 @@ const DirectionColumns& Columns() {
 
 namespace {
 
-// Per hull direction, the index of the first finite point farthest out that way (-1 if none).
-void ScanSupports(const std::vector<Vec3>& points, std::int32_t (&out)[48]) {
+// Per hull direction, the index of the first finite point farthest out that way (-1 if none)
+// and, when wanted, how far out it is.
+void ScanSupports(const Vec3* points, std::size_t count, std::int32_t (&out)[48],
+                  float* reach = nullptr) {
     constexpr std::size_t kVectors = DirectionColumns::kVectors;
     const DirectionColumns& dir = Columns();
     constexpr float kLow = -std::numeric_limits<float>::infinity();
@@ -389,7 +391,7 @@ void ScanSupports(const std::vector<Vec3>& points, std::int32_t (&out)[48]) {
         bestDot[k] = V4{kLow, kLow, kLow, kLow};
         best[k] = I4{-1, -1, -1, -1};
     }
-    for (std::size_t i = 0; i < points.size(); ++i) {
+    for (std::size_t i = 0; i < count; ++i) {
         const Vec3 p = points[i];
         if (!Finite(p)) continue;
         const auto index = static_cast<std::int32_t>(i);
@@ -403,11 +405,21 @@ void ScanSupports(const std::vector<Vec3>& points, std::int32_t (&out)[48]) {
             best[k] = better ? indices : best[k];
         }
     }
-    for (std::size_t k = 0; k < 4 * kVectors; ++k)
+    for (std::size_t k = 0; k < 4 * kVectors; ++k) {
         out[k] = best[k / 4][k % 4];
+        if (reach) reach[k] = bestDot[k / 4][k % 4];
+    }
+}
+
+void ScanSupports(const std::vector<Vec3>& points, std::int32_t (&out)[48]) {
+    ScanSupports(points.data(), points.size(), out);
 }
 
 }  // namespace
+
+void Mesh::FindSupports(const Vec3* points, std::size_t count, Supports& out) {
+    ScanSupports(points, count, out.index, out.reach);
+}
 
 std::vector<Vec3> Mesh::SupportPoints(const std::vector<Vec3>& points) {
     std::int32_t best[48];

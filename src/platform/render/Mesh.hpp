@@ -106,6 +106,14 @@ public:
     // this order, plus others before them, is SupportPoints of the same list with all points.
     static std::vector<int> SupportIndices(const std::vector<Vec3>& points);
     static const std::vector<Vec3>& HullDirections();
+    // Per direction, the first finite point farthest out that way (index -1 when none) and how
+    // far out, by the same sum SupportPoints compares: lists scanned apart can be merged.
+    struct Supports {
+        static constexpr int kDirections = 48;
+        std::int32_t index[kDirections];
+        float reach[kDirections];
+    };
+    static void FindSupports(const Vec3* points, std::size_t count, Supports& out);
 
     // Which vertices share their place with others; found on first use, unless set. Changing
     // the vertices drops it.

@@ -50,6 +50,16 @@ std::shared_ptr<eng::Mesh> Odd() {
     return m;
 }
 
+std::shared_ptr<eng::Mesh> Opposed() {
+    // Two corners at one place whose normals cancel: the sum is too short to make unit, so each
+    // keeps its own; a third at another place shares with a fourth whose sum does not cancel.
+    auto m = std::make_shared<eng::Mesh>();
+    m->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 0, 0}, {0, 1, 0}, {1, 0, 0}});
+    m->SetNormals({{0, 0, 1}, {0, 1, 0}, {0, 0, -1}, {0, 0, 1}, {1, 0, 0}});
+    m->SetTriangles({0, 1, 3, 2, 3, 4});
+    return m;
+}
+
 std::vector<Vec3> Copy(std::span<const Vec3> s) {
     return {s.begin(), s.end()};
 }
@@ -65,6 +75,7 @@ TEST(GpuMeshData, OutlineNormalsWeldExactlyAsAnOrderedMapWould) {
         content::MeshShapes::Box(Vec3(1, 2, 3)),                         // corners on 3 faces
         Odd(),
         scaledNormals,
+        Opposed(),
         content::MeshShapes::Box(Vec3(1, 2, 3)),  // the same again into reused lists
     };
     eng::GpuMeshData data;  // one for all, as the renderer keeps one
