@@ -209,8 +209,10 @@ void ConstraintSolver::InterleaveIndependentRows() {
         for (const int g : active_) {
             int& at = next[static_cast<size_t>(g)];
             const int row = byGroup_[static_cast<size_t>(at++)];
-            const btScalar diagonal = m_tmpSolverNonContactConstraintPool[row].m_jacDiagABInv;
-            jointOrder_.push_back({row, btScalar(1) / diagonal});
+            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[row];
+            jointOrder_.push_back({&c, &m_tmpSolverBodyPool[c.m_solverBodyIdA],
+                                   &m_tmpSolverBodyPool[c.m_solverBodyIdB],
+                                   btScalar(1) / c.m_jacDiagABInv});
             if (at < groupEnd_[static_cast<size_t>(g)]) active_[kept++] = g;
         }
         active_.resize(kept);
@@ -238,16 +240,17 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
             residualSq = btMax(residualSq, residual * residual);
         };
         const int joints = m_tmpSolverNonContactConstraintPool.size();
-        if (iteration == 0 || static_cast<int>(jointOrder_.size()) != joints) {
+        // The order holds pointers into the pools: made again if either has moved.
+        const btSolverConstraint* rows = joints ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
+        if (iteration == 0 || static_cast<int>(jointOrder_.size()) != joints ||
+            orderedBodies_ != pool || orderedRows_ != rows) {
             InterleaveIndependentRows();
+            orderedBodies_ = pool;
+            orderedRows_ = rows;
         }
-        for (int j = 0; j < joints; ++j) {
-            const OrderedRow& row = jointOrder_[static_cast<size_t>(j)];
-            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[row.row];
-            if (iteration < c.m_overrideNumSolverIterations) {
-                note(ApplyRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c) *
-                     row.inverseDiagonal);
-            }
+        for (const OrderedRow& row : jointOrder_) {
+            if (iteration < row.row->m_overrideNumSolverIterations)
+                note(ApplyRow(*row.a, *row.b, *row.row) * row.inverseDiagonal);
         }
         if (iteration >= info.m_numIterations) return residualSq;
         for (int j = 0; j < numConstraints; ++j) {

@@ -33,10 +33,14 @@ private:
     void InterleaveIndependentRows();
 
     struct OrderedRow {
-        int row;                   // in the joint row pool
+        btSolverConstraint* row;  // in the joint row pool
+        btSolverBody* a;          // its two bodies in the body pool
+        btSolverBody* b;
         btScalar inverseDiagonal;  // 1 / its m_jacDiagABInv: the same each iteration
     };
-    std::vector<OrderedRow> jointOrder_;  // joint rows in the order solved
+    std::vector<OrderedRow> jointOrder_;           // joint rows in the order solved
+    const btSolverBody* orderedBodies_ = nullptr;  // the pools jointOrder_ points into
+    const btSolverConstraint* orderedRows_ = nullptr;
     // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
     std::vector<int> root_, groupOf_, groupStart_, groupEnd_, rowGroup_, byGroup_, active_;
 };
