@@ -22,7 +22,8 @@ __m128 Xyz(__m128 v) {
 // side; the sums keep Bullet's own order ((x + y) + z per product, as btVector3::dot, then
 // linear + angular per body, each body taken off on its own), so a step comes out bit for bit
 // as Bullet's scalar rows make it.
-btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b, const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b,
+                                                  const btSolverConstraint& c) {
     const __m128 p = _mm_mul_ps(Load(c.m_contactNormal1), Load(a.m_deltaLinearVelocity));
     const __m128 q = _mm_mul_ps(Load(c.m_relpos1CrossNormal), Load(a.m_deltaAngularVelocity));
     const __m128 r = _mm_mul_ps(Load(c.m_contactNormal2), Load(b.m_deltaLinearVelocity));
@@ -46,7 +47,8 @@ btScalar RowImpulse(const btSolverBody& a, const btSolverBody& b, const btSolver
     return delta;
 }
 
-void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular, float impulse) {
+[[gnu::always_inline]] inline void Push(btSolverBody& body, const btVector3& linear,
+                                        const btVector3& angular, float impulse) {
     if (!body.m_originalBody) return;
     const __m128 i = _mm_set1_ps(impulse);
     btVector3& dv = body.m_deltaLinearVelocity;
@@ -58,7 +60,9 @@ void Push(btSolverBody& body, const btVector3& linear, const btVector3& angular,
     _mm_storeu_ps(dw.m_floats, _mm_add_ps(Load(dw), Xyz(ang)));
 }
 
-btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+// Both return the impulse the row applied; the row's residual is that over its J M⁻¹ Jᵀ.
+[[gnu::always_inline]] inline btScalar ApplyRow(btSolverBody& a, btSolverBody& b,
+                                                const btSolverConstraint& c) {
     btScalar delta = RowImpulse(a, b, c);
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -72,10 +76,11 @@ btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c)
     }
     Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
     Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
-    return delta * (btScalar(1) / c.m_jacDiagABInv);
+    return delta;
 }
 
-btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+[[gnu::always_inline]] inline btScalar ApplyRowLowerLimit(btSolverBody& a, btSolverBody& b,
+                                                          const btSolverConstraint& c) {
     btScalar delta = RowImpulse(a, b, c);
     const btScalar sum = btScalar(c.m_appliedImpulse) + delta;
     if (sum < c.m_lowerLimit) {
@@ -86,7 +91,15 @@ btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverCons
     }
     Push(a, c.m_contactNormal1, c.m_angularComponentA, delta);
     Push(b, c.m_contactNormal2, c.m_angularComponentB, delta);
-    return delta * (btScalar(1) / c.m_jacDiagABInv);
+    return delta;
+}
+
+btScalar SolveRow(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    return ApplyRow(a, b, c) * (btScalar(1) / c.m_jacDiagABInv);
+}
+
+btScalar SolveRowLowerLimit(btSolverBody& a, btSolverBody& b, const btSolverConstraint& c) {
+    return ApplyRowLowerLimit(a, b, c) * (btScalar(1) / c.m_jacDiagABInv);
 }
 
 }  // namespace
@@ -121,6 +134,170 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
     }
     return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+}
+
+// A joint row changes the velocities of its two bodies only, and bodies that do not move
+// (static, kinematic, the solver's fixed body) get nothing from a row. Rows fall into groups
+// that share no moving body (each ragdoll is one); a group's rows keep their order, and the
+// groups take turns, one row each. Consecutive rows then rarely wait on each other's result,
+// which is what bounds the solver's speed when they run one after another on one pair.
+void ConstraintSolver::InterleaveIndependentRows() {
+    const int rows = m_tmpSolverNonContactConstraintPool.size();
+    const int bodies = m_tmpSolverBodyPool.size();
+    const auto moves = [this](int id) {
+        const btCollisionObject* body = m_tmpSolverBodyPool[id].m_originalBody;
+        return body && !body->isStaticOrKinematicObject();
+    };
+    root_.resize(static_cast<size_t>(bodies));
+    for (int i = 0; i < bodies; ++i)
+        root_[static_cast<size_t>(i)] = i;
+    const auto find = [this](int i) {
+        while (root_[static_cast<size_t>(i)] != i) {
+            root_[static_cast<size_t>(i)] =
+                root_[static_cast<size_t>(root_[static_cast<size_t>(i)])];
+            i = root_[static_cast<size_t>(i)];
+        }
+        return i;
+    };
+    for (int j = 0; j < rows; ++j) {
+        const btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[j];
+        if (moves(c.m_solverBodyIdA) && moves(c.m_solverBodyIdB)) {
+            root_[static_cast<size_t>(find(c.m_solverBodyIdA))] = find(c.m_solverBodyIdB);
+        }
+    }
+    // Group of each row, in Bullet's order; rows touching nothing that moves form one more
+    // group (key `bodies`), they depend on nothing.
+    groupOf_.assign(static_cast<size_t>(bodies) + 1, -1);
+    groupStart_.clear();
+    rowGroup_.resize(static_cast<size_t>(rows));
+    for (int j = 0; j < rows; ++j) {
+        const btSolverConstraint& c =
+            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+        const int key = moves(c.m_solverBodyIdA)   ? find(c.m_solverBodyIdA)
+                        : moves(c.m_solverBodyIdB) ? find(c.m_solverBodyIdB)
+                                                   : bodies;
+        int& group = groupOf_[static_cast<size_t>(key)];
+        if (group < 0) {
+            group = static_cast<int>(groupStart_.size());
+            groupStart_.push_back(0);
+        }
+        ++groupStart_[static_cast<size_t>(group)];
+        rowGroup_[static_cast<size_t>(j)] = group;
+    }
+    // Counts to start offsets, then each group's rows in order into its own run.
+    const int groups = static_cast<int>(groupStart_.size());
+    int offset = 0;
+    for (int& start : groupStart_) {
+        const int count = start;
+        start = offset;
+        offset += count;
+    }
+    groupEnd_ = groupStart_;
+    byGroup_.resize(static_cast<size_t>(rows));
+    for (int j = 0; j < rows; ++j) {
+        int& end = groupEnd_[static_cast<size_t>(rowGroup_[static_cast<size_t>(j)])];
+        byGroup_[static_cast<size_t>(end++)] = m_orderNonContactConstraintPool[j];
+    }
+    // Take the groups in turn; a group that has run out drops from the round.
+    jointOrder_.clear();
+    active_.resize(static_cast<size_t>(groups));
+    for (int g = 0; g < groups; ++g)
+        active_[static_cast<size_t>(g)] = g;
+    std::vector<int>& next = groupStart_;  // from here on: each group's next row
+    while (!active_.empty()) {
+        size_t kept = 0;
+        for (const int g : active_) {
+            int& at = next[static_cast<size_t>(g)];
+            const int row = byGroup_[static_cast<size_t>(at++)];
+            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[row];
+            jointOrder_.push_back({&c, &m_tmpSolverBodyPool[c.m_solverBodyIdA],
+                                   &m_tmpSolverBodyPool[c.m_solverBodyIdB],
+                                   btScalar(1) / c.m_jacDiagABInv});
+            if (at < groupEnd_[static_cast<size_t>(g)]) active_[kept++] = g;
+        }
+        active_.resize(kept);
+    }
+}
+
+btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject** bodies,
+                                                int numBodies, btPersistentManifold** manifolds,
+                                                int numManifolds, btTypedConstraint** constraints,
+                                                int numConstraints, const btContactSolverInfo& info,
+                                                btIDebugDraw* debugDrawer) {
+#if defined(__SSE2__)
+    // Bullet's own iteration, with the rows called in place rather than through two calls
+    // each, and the joint rows of independent groups of bodies taken in turn (see
+    // InterleaveIndependentRows): every row sees the velocities it would see in Bullet's order,
+    // so the result is the same to the bit. Only the modes the world uses take this path;
+    // shuffled or interleaved contact orders stay with Bullet.
+    const int otherOrder =
+        SOLVER_RANDMIZE_ORDER | SOLVER_INTERLEAVE_CONTACT_AND_FRICTION_CONSTRAINTS;
+    if ((info.m_solverMode & otherOrder) == 0 && m_resolveSingleConstraintRowGeneric == &SolveRow &&
+        m_resolveSingleConstraintRowLowerLimit == &SolveRowLowerLimit) {
+        btSolverBody* pool = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+        btScalar residualSq = 0.f;
+        const auto note = [&residualSq](btScalar residual) {
+            residualSq = btMax(residualSq, residual * residual);
+        };
+        const int joints = m_tmpSolverNonContactConstraintPool.size();
+        // The order holds pointers into the pools: made again if either has moved.
+        const btSolverConstraint* rows = joints ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
+        if (iteration == 0 || static_cast<int>(jointOrder_.size()) != joints ||
+            orderedBodies_ != pool || orderedRows_ != rows) {
+            InterleaveIndependentRows();
+            orderedBodies_ = pool;
+            orderedRows_ = rows;
+        }
+        for (const OrderedRow& row : jointOrder_) {
+            if (iteration < row.row->m_overrideNumSolverIterations)
+                note(ApplyRow(*row.a, *row.b, *row.row) * row.inverseDiagonal);
+        }
+        if (iteration >= info.m_numIterations) return residualSq;
+        for (int j = 0; j < numConstraints; ++j) {
+            if (!constraints[j]->isEnabled()) continue;
+            const int a = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
+            const int b = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
+            constraints[j]->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
+                                                    info.m_timeStep);
+        }
+        pool = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
+        const int contacts = m_tmpSolverContactConstraintPool.size();
+        for (int j = 0; j < contacts; ++j) {
+            const btSolverConstraint& c =
+                m_tmpSolverContactConstraintPool[m_orderTmpConstraintPool[j]];
+            note(SolveRowLowerLimit(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+        }
+        const int frictions = m_tmpSolverContactFrictionConstraintPool.size();
+        for (int j = 0; j < frictions; ++j) {
+            btSolverConstraint& c =
+                m_tmpSolverContactFrictionConstraintPool[m_orderFrictionConstraintPool[j]];
+            const btScalar total =
+                m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+            if (total > btScalar(0)) {
+                c.m_lowerLimit = -(c.m_friction * total);
+                c.m_upperLimit = c.m_friction * total;
+                note(SolveRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+            }
+        }
+        const int rolling = m_tmpSolverContactRollingFrictionConstraintPool.size();
+        for (int j = 0; j < rolling; ++j) {
+            btSolverConstraint& c = m_tmpSolverContactRollingFrictionConstraintPool[j];
+            const btScalar total =
+                m_tmpSolverContactConstraintPool[c.m_frictionIndex].m_appliedImpulse;
+            if (total > btScalar(0)) {
+                btScalar magnitude = c.m_friction * total;
+                if (magnitude > c.m_friction) magnitude = c.m_friction;
+                c.m_lowerLimit = -magnitude;
+                c.m_upperLimit = magnitude;
+                note(SolveRow(pool[c.m_solverBodyIdA], pool[c.m_solverBodyIdB], c));
+            }
+        }
+        return residualSq;
+    }
+#endif
+    return btSequentialImpulseConstraintSolver::solveSingleIteration(
+        iteration, bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info,
+        debugDrawer);
 }
 
 }  // namespace eng::detail

@@ -2,6 +2,8 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <vector>
+
 namespace eng::detail {
 
 // Bullet as built for Linux and the browser solves each constraint row with plain scalar
@@ -21,6 +23,26 @@ protected:
                                                btTypedConstraint** constraints, int numConstraints,
                                                const btContactSolverInfo& info,
                                                btIDebugDraw* debugDrawer) override;
+    btScalar solveSingleIteration(int iteration, btCollisionObject** bodies, int numBodies,
+                                  btPersistentManifold** manifolds, int numManifolds,
+                                  btTypedConstraint** constraints, int numConstraints,
+                                  const btContactSolverInfo& info,
+                                  btIDebugDraw* debugDrawer) override;
+
+private:
+    void InterleaveIndependentRows();
+
+    struct OrderedRow {
+        btSolverConstraint* row;  // in the joint row pool
+        btSolverBody* a;          // its two bodies in the body pool
+        btSolverBody* b;
+        btScalar inverseDiagonal;  // 1 / its m_jacDiagABInv: the same each iteration
+    };
+    std::vector<OrderedRow> jointOrder_;           // joint rows in the order solved
+    const btSolverBody* orderedBodies_ = nullptr;  // the pools jointOrder_ points into
+    const btSolverConstraint* orderedRows_ = nullptr;
+    // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
+    std::vector<int> root_, groupOf_, groupStart_, groupEnd_, rowGroup_, byGroup_, active_;
 };
 
 }  // namespace eng::detail
