@@ -110,6 +110,8 @@ public:
 
     std::size_t componentCount() const { return components_.size(); }
     std::size_t pendingStartCount() const { return pendingStart_.size(); }
+    // Whether anything is marked for destroy and not yet destroyed.
+    bool hasMarked() const { return !markedObjects_.empty() || !markedComponents_.empty(); }
 
 private:
     enum class Phase { Fixed, Update, Late };

@@ -88,6 +88,7 @@ void Body::SetKinematic(bool kinematic) {
 void Body::SetMaxAngularVelocity(float radiansPerSecond) {
     if (!(radiansPerSecond >= 0.0f)) return;
     maxAngularVelocity_ = radiansPerSecond;
+    if (state_) PhysicsWorld::Get().SpinLimitChanged(*this);
 }
 
 void Body::SetFreezeRotation(bool x, bool y, bool z) {

@@ -51,23 +51,6 @@ int DepthOf(const Transform& t) {
     return depth;
 }
 
-// What SetPosition and SetRotation would compute for a child of `t`: the world point in t's
-// frame and t's world rotation, in one walk up the chain instead of two.
-struct ParentFrame {
-    Vec3 point;
-    Quat rotation;
-};
-ParentFrame FrameOf(const Transform& t, Vec3 worldPoint) {
-    const Transform* parent = t.parent().get();
-    const ParentFrame above =
-        parent ? FrameOf(*parent, worldPoint) : ParentFrame{worldPoint, kIdentity};
-    const Vec3 scale = t.localScale();
-    auto divide = [](float x, float y) { return y != 0.0f ? x / y : 0.0f; };
-    const Vec3 turned = glm::inverse(t.localRotation()) * (above.point - t.localPosition());
-    return {Vec3(divide(turned.x, scale.x), divide(turned.y, scale.y), divide(turned.z, scale.z)),
-            parent ? above.rotation * t.localRotation() : t.localRotation()};
-}
-
 btTransform PoseOf(const Transform& t) {
     return ToBt(t.position(), t.rotation());
 }
@@ -182,8 +165,10 @@ void PhysicsWorld::Add(Body& body) {
     body.pendingForce_ = body.pendingTorque_ = Vec3(0.0f);
     s->stamp = s->transform->changeStamp();
     s->chain = ChainOf(*s->transform);
+    s->maxSpin = body.maxAngularVelocity_;
     s->index = bodies_.size();
     bodies_.push_back(s.get());
+    fresh_.push_back(s.get());
     if (!bodyByObject_.try_emplace(s->object, s.get()).second) {
         Log::Warning("Body: '" + s->object->name() +
                      "' has more than one body; the first one rules");
@@ -193,6 +178,7 @@ void PhysicsWorld::Add(Body& body) {
     state.kinematic = !body.kinematic_;  // forces the first settings pass to set everything
     ApplyBodySettings(state);
     state.dirty = true;
+    rebuildPending_ = true;
     // Colliders below may now belong to this body.
     for (ColliderState* c : colliders_) {
         if (c->transform->IsChildOf(*state.transform)) c->resolve = true;
@@ -218,6 +204,7 @@ void PhysicsWorld::Remove(Body& body) {
         }
     }
     RemoveRigid(*s);
+    ++attachments_;
     for (ColliderState* c : s->colliders) {
         RemoveObject(*c);
         c->object.reset();
@@ -239,8 +226,11 @@ void PhysicsWorld::Remove(Body& body) {
         }
     }
     SwapRemove(bodies_, s);
-    EraseValue(writeOrder_, s);
+    EraseValue(fresh_, s);
+    moving_.clear();  // holds the body's pointers until the order is rebuilt
+    kinematic_.clear();
     orderDirty_ = true;
+    triggersDirty_ = true;
     body.state_.reset();
 }
 
@@ -248,16 +238,28 @@ void PhysicsWorld::BodyChanged(Body& body) {
     if (body.state_) ApplyBodySettings(*body.state_);
 }
 
+void PhysicsWorld::SpinLimitChanged(Body& body) {
+    BodyState* s = body.state_.get();
+    if (!s) return;
+    s->maxSpin = body.maxAngularVelocity_;
+    if (s->moving >= 0 && s->moving < static_cast<int>(moving_.size()))
+        moving_[static_cast<std::size_t>(s->moving)].maxSpin = s->maxSpin;
+}
+
 void PhysicsWorld::Add(Collider& collider) {
     if (collider.state_) return;
     auto s = std::make_unique<ColliderState>();
     s->owner = &collider;
+    const HandleTable::Handle handle = collider.handle();
+    s->key = (std::uint64_t(handle.slot) << 32) | handle.generation;
     s->transform = &collider.object().transformRef();
     s->isMesh = dynamic_cast<MeshCollider*>(&collider) != nullptr;
+    if (s->isMesh) ++meshColliders_;
     s->index = colliders_.size();
     colliders_.push_back(s.get());
     collider.state_ = std::move(s);
     resolveDirty_ = true;
+    rebuildPending_ = true;
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -266,6 +268,8 @@ void PhysicsWorld::Remove(Collider& collider) {
     Attach(*s, nullptr, false);
     RemoveObject(*s);
     SwapRemove(colliders_, s);
+    EraseValue(bodyTriggers_, s);
+    if (s->isMesh) --meshColliders_;
     collider.state_.reset();
 }
 
@@ -273,7 +277,11 @@ void PhysicsWorld::ColliderChanged(Collider& collider) {
     ColliderState* s = collider.state_.get();
     if (!s) return;
     s->shapeDirty = true;
-    if (s->body) s->body->dirty = true;
+    rebuildPending_ = true;
+    if (s->body) {
+        s->body->dirty = true;
+        rebuildPending_ = true;
+    }
 }
 
 void PhysicsWorld::Add(Joint& joint) {
@@ -374,11 +382,14 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
     rigid.setAngularVelocity(rigid.getAngularVelocity() * factor);
     rigid.updateInertiaTensor();
     b.dampingStep = -1.0f;
+    dampingStep_ = -1.0f;
     if (switching) {
+        orderDirty_ = true;
         b.category = b.children.empty() ? detail::kNoCategory
                      : kinematic        ? detail::kKinematicSolid
                                         : detail::kDynamicSolid;
         b.dirty = true;  // triangle meshes are allowed on kinematic bodies only
+        rebuildPending_ = true;
     }
     if (readd) AddRigid(b);
     if (!kinematic) rigid.activate(true);
@@ -395,12 +406,15 @@ BodyState* PhysicsWorld::FindBodyAbove(const Collider& collider) const {
 }
 
 void PhysicsWorld::Attach(ColliderState& c, BodyState* body, bool rebuildStatic) {
+    triggersDirty_ = true;
+    ++attachments_;
     if (c.body) {
         EraseValue(c.body->colliders, &c);
         for (BodyState::Child& child : c.body->children) {
             if (child.collider == &c) child.collider = nullptr;
         }
         c.body->dirty = true;
+        rebuildPending_ = true;
     }
     RemoveObject(c);
     c.object.reset();
@@ -409,6 +423,7 @@ void PhysicsWorld::Attach(ColliderState& c, BodyState* body, bool rebuildStatic)
     if (body) {
         body->colliders.push_back(&c);
         body->dirty = true;
+        rebuildPending_ = true;
     } else if (rebuildStatic) {
         RebuildStatic(c);
     }
@@ -461,6 +476,7 @@ void PhysicsWorld::RebuildStatic(ColliderState& c) {
 
 void PhysicsWorld::RebuildBody(BodyState& b) {
     b.dirty = false;
+    triggersDirty_ = true;
     const btTransform objectPose = b.ObjectPose();
     const btVector3 oldCenter = b.rigid->getCenterOfMassPosition();
     const btTransform bodyInverse = PoseOf(*b.transform).inverse();
@@ -468,7 +484,9 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     using Part = detail::BodyShape::Part;
     std::vector<Part> solids;
     std::vector<Part> triggers;
+    b.offColliders = false;
     for (ColliderState* c : b.colliders) {
+        if (c->transform != b.transform) b.offColliders = true;
         const Vec3 scale = c->transform->lossyScale();
         const bool concaveChanged = c->shape && c->shape->concave && !b.kinematic;
         if (!c->shape || c->shapeDirty || !SameScale(scale, c->builtScale) || concaveChanged) {
@@ -602,6 +620,9 @@ void PhysicsWorld::BuildJoint(JointState& j) {
 }
 
 void PhysicsWorld::DropMarked() {
+    // Nothing is marked between the end of a frame and the next mark: skip the walk over
+    // every component.
+    if (!Engine::Exists() || !Engine::Current().hasMarked()) return;
     for (std::size_t i = joints_.size(); i-- > 0;) {
         if (i < joints_.size() && joints_[i]->owner->IsMarkedForDestroy())
             Remove(*joints_[i]->owner);
@@ -624,6 +645,9 @@ void PhysicsWorld::Flush() {
 
 void PhysicsWorld::Rebuild() {
     if (resolveDirty_) ResolveColliders();
+    // Only a new part or a change marks shapes dirty, and each marks this too.
+    if (!rebuildPending_) return;
+    rebuildPending_ = false;
     for (std::size_t i = 0; i < colliders_.size(); ++i) {
         ColliderState& c = *colliders_[i];
         if (!c.body && c.shapeDirty) RebuildStatic(c);
@@ -638,7 +662,12 @@ void PhysicsWorld::Rebuild() {
 void PhysicsWorld::SyncColliders() {
     for (ColliderState* c : colliders_) {
         const Transform& t = *c->transform;
-        if (t.changeStamp() != c->stamp) {
+        // A collider on its body's own object is written back with the body, which keeps
+        // the stamp for both (stamps only grow, so the later one is what was last seen).
+        std::uint64_t seen = c->stamp;
+        if (t.changeStamp() != seen && c->body && c->body->transform == c->transform)
+            seen = std::max(seen, c->body->stamp);
+        if (t.changeStamp() != seen) {
             c->stamp = t.changeStamp();
             const std::uint64_t chain = ChainOf(t);
             if (chain != c->chain) {
@@ -648,10 +677,14 @@ void PhysicsWorld::SyncColliders() {
             const Vec3 scale = t.lossyScale();
             if (!SameScale(scale, c->builtScale)) {
                 c->shapeDirty = true;
+                rebuildPending_ = true;
             } else if (c->body && !c->body->dirty) {
                 const btTransform local =
                     PoseOf(*c->body->transform).inverse() * ShapeWorldPose(*c);
-                if (!SamePose(local, c->localInBody)) c->body->dirty = true;
+                if (!SamePose(local, c->localInBody)) {
+                    c->body->dirty = true;
+                    rebuildPending_ = true;
+                }
             } else if (c->object) {
                 c->object->setWorldTransform(ShapeWorldPose(*c));
                 core_->world.updateSingleAabb(c->object.get());
@@ -661,9 +694,13 @@ void PhysicsWorld::SyncColliders() {
             const auto& mesh = static_cast<const MeshCollider*>(c->owner)->sharedMesh();
             if (mesh.get() != c->builtMesh || (mesh && mesh->version() != c->builtMeshVersion)) {
                 c->shapeDirty = true;
+                rebuildPending_ = true;
             }
         }
-        if (c->shapeDirty && c->body) c->body->dirty = true;
+        if (c->shapeDirty && c->body) {
+            c->body->dirty = true;
+            rebuildPending_ = true;
+        }
     }
 }
 
@@ -696,35 +733,41 @@ void PhysicsWorld::SyncBodies() {
 }
 
 void PhysicsWorld::PrepareBodies(float step) {
-    for (BodyState* b : bodies_) {
-        if (b->kinematic) continue;
-        const Body& body = *b->owner;
-        btRigidBody& rigid = *b->rigid;
-        if (b->dampingStep != step) {
-            // Drag d slows by 1 / (1 + d h) per step; Bullet's damping is a per-second fraction.
-            auto fraction = [step](float drag) {
-                return 1.0f - std::pow(1.0f / (1.0f + drag * step), 1.0f / step);
-            };
-            rigid.setDamping(fraction(body.drag_), fraction(body.angularDrag_));
-            b->dampingStep = step;
+    if (dampingStep_ != step) {
+        // Drag d slows by 1 / (1 + d h) per step; Bullet's damping is a per-second fraction.
+        auto fraction = [step](float drag) {
+            return 1.0f - std::pow(1.0f / (1.0f + drag * step), 1.0f / step);
+        };
+        for (const Moving& m : moving_) {
+            BodyState& b = *m.state;
+            if (b.dampingStep == step) continue;
+            const Body& body = *b.owner;
+            m.rigid->setDamping(fraction(body.drag_), fraction(body.angularDrag_));
+            b.dampingStep = step;
         }
+        dampingStep_ = step;
+    }
+    for (const Moving& m : moving_) {
+        btRigidBody& rigid = *m.rigid;
         const btVector3 spin = rigid.getAngularVelocity();
-        const float limit = body.maxAngularVelocity_;
-        if (spin.length2() > limit * limit)
-            rigid.setAngularVelocity(spin * (limit / spin.length()));
+        if (spin.length2() > m.maxSpin * m.maxSpin)
+            rigid.setAngularVelocity(spin * (m.maxSpin / spin.length()));
     }
-    std::erase_if(forces_, [](const Ref<ConstantForce>& f) { return f == nullptr; });
-    for (std::size_t i = 0; i < forces_.size(); ++i) {
-        ConstantForce* f = forces_[i].get();
-        if (!f) continue;
-        Vec3 force(0.0f);
-        Body* target = f->Apply(force);
-        if (target && target->state_ && target->state_->fresh) {
-            target->state_->steadyForce += ToBt(force);
+    if (!forces_.empty()) {
+        std::erase_if(forces_, [](const Ref<ConstantForce>& f) { return f == nullptr; });
+        for (std::size_t i = 0; i < forces_.size(); ++i) {
+            ConstantForce* f = forces_[i].get();
+            if (!f) continue;
+            Vec3 force(0.0f);
+            Body* target = f->Apply(force);
+            if (target && target->state_ && target->state_->fresh) {
+                target->state_->steadyForce += ToBt(force);
+            }
         }
     }
-    for (BodyState* b : bodies_) {
-        if (!b->fresh || b->kinematic) continue;
+    // Kinematic bodies stay fresh until they turn dynamic.
+    std::erase_if(fresh_, [step](BodyState* b) {
+        if (b->kinematic) return false;
         // Semi-implicit Euler overshoots a fall from rest by (n + 1) / n after n steps: start
         // half a step of the body's steady acceleration (gravity and constant forces, not
         // one-off pushes) back and free flight comes out exact.
@@ -732,74 +775,158 @@ void PhysicsWorld::PrepareBodies(float step) {
         btRigidBody& rigid = *b->rigid;
         const btVector3 acceleration = rigid.getGravity() + b->steadyForce * rigid.getInvMass();
         rigid.setLinearVelocity(rigid.getLinearVelocity() - acceleration * (0.5f * step));
-    }
+        return true;
+    });
     for (JointState* j : joints_) {
         if (j->constraint) j->owner->BeforeStep(*j, step);
     }
 }
 
 void PhysicsWorld::PlaceBodyTriggers() {
-    for (BodyState* b : bodies_) {
-        for (ColliderState* c : b->colliders) {
-            if (c->object)
-                c->object->setWorldTransform(b->rigid->getWorldTransform() * c->offsetInRigid);
+    if (triggersDirty_) {
+        bodyTriggers_.clear();
+        for (ColliderState* c : colliders_) {
+            if (c->body && c->object) bodyTriggers_.push_back(c);
         }
+        triggersDirty_ = false;
+    }
+    for (ColliderState* c : bodyTriggers_) {
+        const btRigidBody& rigid = *c->body->rigid;
+        if (rigid.isActive())
+            c->object->setWorldTransform(rigid.getWorldTransform() * c->offsetInRigid);
     }
 }
 
-void PhysicsWorld::WriteBack() {
-    if (orderDirty_) {
-        writeOrder_ = bodies_;
-        for (BodyState* b : writeOrder_) {
-            b->depth = DepthOf(*b->transform);
-            b->chain = ChainOf(*b->transform);
-        }
-        std::stable_sort(
-            writeOrder_.begin(), writeOrder_.end(),
-            [](const BodyState* a, const BodyState* c) { return a->depth < c->depth; });
-        orderDirty_ = false;
+void PhysicsWorld::RebuildOrder() {
+    orderDirty_ = false;
+    std::vector<BodyState*> order = bodies_;
+    for (BodyState* b : order) {
+        b->depth = DepthOf(*b->transform);
+        b->chain = ChainOf(*b->transform);
+        b->moving = -1;
     }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const BodyState* a, const BodyState* c) { return a->depth < c->depth; });
+    moving_.clear();
+    kinematic_.clear();
+    frames_.clear();
+    std::unordered_map<const Transform*, int> frameOf;
+    std::unordered_map<const Transform*, int> entryOf;
+    // The frame of a transform, its chain up to the root added first.
+    auto frameFor = [&](auto& self, const Transform* t) -> int {
+        if (!t) return -1;
+        if (auto it = frameOf.find(t); it != frameOf.end()) return it->second;
+        const int parent = self(self, t->parent().get());
+        const int index = static_cast<int>(frames_.size());
+        frames_.push_back(Frame{t, parent});
+        frameOf.emplace(t, index);
+        return index;
+    };
+    for (BodyState* b : order) {
+        if (b->kinematic) {
+            kinematic_.push_back(b);
+            continue;
+        }
+        int above = -1;
+        for (const Transform* t = b->transform; t && above < 0; t = t->parent().get()) {
+            if (auto it = entryOf.find(t); it != entryOf.end()) above = it->second;
+        }
+        const int index = static_cast<int>(moving_.size());
+        moving_.push_back({b->rigid.get(), b->transform, b, above,
+                           frameFor(frameFor, b->transform->parent().get()), b->maxSpin});
+        entryOf[b->transform] = index;
+        b->moving = index;
+    }
+    written_.assign(moving_.size(), 0);
+}
+
+const PhysicsWorld::Frame& PhysicsWorld::FrameAt(int index) {
+    Frame& f = frames_[static_cast<std::size_t>(index)];
+    if (f.pass == pass_) return f;
+    const Transform& t = *f.transform;
+    f.inverse = glm::inverse(t.localRotation());
+    f.position = t.localPosition();
+    f.scale = t.localScale();
+    f.rotation = f.parent >= 0 ? FrameAt(f.parent).rotation * t.localRotation() : t.localRotation();
+    f.rotationInverse = glm::inverse(f.rotation);
+    f.pass = pass_;
+    return f;
+}
+
+// What SetPosition would compute for a child of the frame's transform, one level at a time
+// from the root down.
+Vec3 PhysicsWorld::PointIn(int frame, Vec3 worldPoint) {
+    if (frame < 0) return worldPoint;
+    const Vec3 above = PointIn(frames_[static_cast<std::size_t>(frame)].parent, worldPoint);
+    const Frame& f = FrameAt(frame);
+    auto divide = [](float x, float y) { return y != 0.0f ? x / y : 0.0f; };
+    const Vec3 turned = f.inverse * (above - f.position);
+    return {divide(turned.x, f.scale.x), divide(turned.y, f.scale.y), divide(turned.z, f.scale.z)};
+}
+
+void PhysicsWorld::WriteBack() {
+    if (orderDirty_) RebuildOrder();
+    // Each pass reads the frames above the bodies afresh; a frame is first read by a body
+    // below it, which comes after every body above it, so the values are final by then.
+    ++pass_;
     // Parents first, so writing a parent never leaves a child where the parent dragged it.
-    for (BodyState* b : writeOrder_) {
-        if (b->kinematic) continue;
-        Transform& t = *b->transform;
-        btRigidBody& rigid = *b->rigid;
-        if (!rigid.isActive() && t.changeStamp() == b->stamp) continue;
-        const btTransform pose = b->ObjectPose();
+    // A body is written while it moves, or when a body above it was written (its transform
+    // moved with it); nothing else moves transforms between the sync and here.
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        const Moving& m = moving_[i];
+        btRigidBody& rigid = *m.rigid;
+        written_[i] = 0;
+        if (!rigid.isActive() && (m.above < 0 || !written_[static_cast<std::size_t>(m.above)]))
+            continue;
+        BodyState& b = *m.state;
+        Transform& t = *m.transform;
+        const btTransform pose = b.ObjectPose();
         if (!detail::Finite(pose)) {
-            Log::Warning("Body on '" + b->object->name() + "' blew up; put back at rest");
-            const btTransform reset = PoseOf(t) * b->com;
+            Log::Warning("Body on '" + b.object->name() + "' blew up; put back at rest");
+            const btTransform reset = PoseOf(t) * b.com;
             rigid.setWorldTransform(reset);
             rigid.setInterpolationWorldTransform(reset);
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            b->stamp = t.changeStamp();
+            b.stamp = t.changeStamp();
             continue;
         }
         const Vec3 position = ToVec(pose.getOrigin());
         const Quat rotation = ToQuat(pose.getRotation());
-        if (const Transform* parent = t.parent().get()) {
-            const ParentFrame frame = FrameOf(*parent, position);
-            t.SetLocalPosition(frame.point);
-            t.SetLocalRotation(glm::inverse(frame.rotation) * rotation);
+        if (m.frame >= 0) {
+            const Vec3 point = PointIn(m.frame, position);
+            t.SetLocalPositionAndRotation(point, FrameAt(m.frame).rotationInverse * rotation);
         } else {
-            t.SetLocalPosition(position);
-            t.SetLocalRotation(rotation);
+            t.SetLocalPositionAndRotation(position, rotation);
         }
-        b->stamp = t.changeStamp();
+        b.stamp = t.changeStamp();
+        written_[i] = 1;
+        if (b.offColliders) {
+            for (ColliderState* c : b.colliders)
+                c->stamp = c->transform->changeStamp();
+        }
     }
-    for (BodyState* b : bodies_) {
+    // A kinematic body under a written one moved with it: its colliders are where they are,
+    // the body itself follows at the next sync.
+    for (BodyState* b : kinematic_) {
         for (ColliderState* c : b->colliders)
             c->stamp = c->transform->changeStamp();
     }
+    // Every body and collider has now seen its transform as it is, unless a kinematic body
+    // rode on a written one (it follows at the next sync) or a mesh may have changed.
+    syncedAt_ = kinematic_.empty() && meshColliders_ == 0 ? Transform::lastStamp() : 0;
 }
 
 void PhysicsWorld::PhysicsStep(float step) {
     if (!(step > 0.0f) || !std::isfinite(step)) return;
     DropMarked();
-    SyncColliders();
+    // Nothing moved since the last write-back and nothing came or went: both syncs would
+    // find nothing to do.
+    const bool still =
+        syncedAt_ != 0 && Transform::lastStamp() == syncedAt_ && !resolveDirty_ && !orderDirty_;
+    if (!still) SyncColliders();
     Rebuild();
-    SyncBodies();
+    if (!still) SyncBodies();
     if (jointsPending_) {
         jointsPending_ = false;
         for (JointState* j : joints_) {
@@ -807,12 +934,13 @@ void PhysicsWorld::PhysicsStep(float step) {
             if (j->pending) jointsPending_ = true;
         }
     }
+    if (orderDirty_) RebuildOrder();
     PrepareBodies(step);
     PlaceBodyTriggers();
     core_->world.stepSimulation(step, 0, step);
     ++steps_;
     WriteBack();
-    contacts_->Collect(core_->dispatcher);
+    contacts_->Collect(core_->dispatcher, attachments_);
     contacts_->Deliver();
 }
 

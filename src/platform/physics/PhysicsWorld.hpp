@@ -11,6 +11,8 @@
 #include "platform/physics/RaycastHit.hpp"
 #include "platform/scene/Ref.hpp"
 
+class btRigidBody;
+
 namespace eng {
 
 class Body;
@@ -18,6 +20,7 @@ class Collider;
 class ConstantForce;
 class Joint;
 class SceneObject;
+class Transform;
 namespace detail {
 struct BodyState;
 struct ColliderState;
@@ -57,6 +60,7 @@ public:
     void Add(Body& body);
     void Remove(Body& body);
     void BodyChanged(Body& body);  // mass, kinematic, gravity, drag or freeze settings
+    void SpinLimitChanged(Body& body);
     void Add(Collider& collider);
     void Remove(Collider& collider);
     void ColliderChanged(Collider& collider);  // shape parameters or trigger flag
@@ -88,6 +92,7 @@ private:
     void SyncBodies();
     void PrepareBodies(float step);
     void PlaceBodyTriggers();
+    void RebuildOrder();
     void WriteBack();
     detail::BodyState* FindBodyAbove(const Collider& collider) const;
 
@@ -98,8 +103,45 @@ private:
     std::vector<detail::JointState*> joints_;
     std::vector<Ref<ConstantForce>> forces_;
     std::unordered_map<const SceneObject*, detail::BodyState*> bodyByObject_;
-    std::vector<detail::BodyState*> writeOrder_;  // parents before children
+
+    // What the per-step passes walk, rebuilt when bodies come, go, switch kind or are
+    // reparented: the dynamic bodies, parents first, and the chains of transforms above them.
+    struct Moving {
+        btRigidBody* rigid;
+        Transform* transform;
+        detail::BodyState* state;
+        int above;  // nearest entry up the chain (an earlier body on the same object included)
+        int frame;  // the parent transform in frames_, or -1 at the root
+        float maxSpin;
+    };
+    // A transform above a dynamic body: its local values, read once per write-back pass.
+    struct Frame {
+        const Transform* transform;
+        int parent;              // in frames_, or -1 at the root
+        std::uint64_t pass = 0;  // write-back pass the values below were read in
+        Quat inverse{};          // of the local rotation
+        Quat rotation{};         // world rotation
+        Quat rotationInverse{};
+        Vec3 position{};
+        Vec3 scale{};
+    };
+    const Frame& FrameAt(int index);
+    Vec3 PointIn(int frame, Vec3 worldPoint);
+
+    std::vector<Moving> moving_;
+    std::vector<Frame> frames_;
+    std::vector<std::uint8_t> written_;      // per moving_ entry, this pass
+    std::vector<detail::BodyState*> fresh_;  // bodies not stepped yet
+    std::vector<detail::BodyState*> kinematic_;
+    std::vector<detail::ColliderState*> bodyTriggers_;  // triggers riding on a body
+    std::uint64_t pass_ = 0;
+    std::uint64_t attachments_ = 1;  // bumped when a collider joins or leaves a body
+    std::uint64_t syncedAt_ = 0;     // newest transform stamp when all states were in step
+    int meshColliders_ = 0;          // their meshes are watched every step
+    bool rebuildPending_ = true;     // some shape or body is marked dirty
+    float dampingStep_ = -1.0f;      // step every body's damping is set for; negative: recheck
     bool orderDirty_ = true;
+    bool triggersDirty_ = true;
     bool resolveDirty_ = true;
     bool jointsPending_ = false;
     std::int64_t steps_ = 0;

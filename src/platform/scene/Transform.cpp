@@ -10,9 +10,13 @@
 namespace eng {
 namespace {
 
-std::uint64_t NextStamp() {
+std::uint64_t& StampClock() {
     static std::uint64_t stamp = 1;  // engine context: one clock for all transforms
-    return ++stamp;
+    return stamp;
+}
+
+std::uint64_t NextStamp() {
+    return ++StampClock();
 }
 
 Vec3 SafeDivide(Vec3 a, Vec3 b) {
@@ -21,6 +25,10 @@ Vec3 SafeDivide(Vec3 a, Vec3 b) {
 }
 
 }  // namespace
+
+std::uint64_t Transform::lastStamp() {
+    return StampClock();
+}
 
 void Transform::MarkChanged() {
     changeStamp_ = NextStamp();
@@ -34,6 +42,12 @@ void Transform::SetLocalPosition(Vec3 p) {
 }
 
 void Transform::SetLocalRotation(Quat q) {
+    localRotation_ = glm::normalize(q);
+    MarkChanged();
+}
+
+void Transform::SetLocalPositionAndRotation(Vec3 p, Quat q) {
+    localPosition_ = p;
     localRotation_ = glm::normalize(q);
     MarkChanged();
 }

@@ -22,6 +22,7 @@ public:
     Vec3 localScale() const { return localScale_; }
     void SetLocalPosition(Vec3 p);
     void SetLocalRotation(Quat q);
+    void SetLocalPositionAndRotation(Vec3 p, Quat q);  // one change for both
     void SetLocalScale(Vec3 s);
     Vec3 localEulerAngles() const;
     void SetLocalEulerAngles(Vec3 degrees);
@@ -75,6 +76,8 @@ public:
 
     // Bumped whenever this transform or one above it moves; bodies use it to spot teleports.
     std::uint64_t changeStamp() const { return changeStamp_; }
+    // The newest stamp of any transform: unchanged means nothing has moved since.
+    static std::uint64_t lastStamp();
 
 private:
     friend class SceneObject;

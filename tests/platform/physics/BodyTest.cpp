@@ -57,6 +57,11 @@ TEST(BodyTest, ParentMotionDoesNotCarryAChildBody) {
     child->transform()->SetLocalPosition({3, 0, 0});
     child->AddComponent<SphereCollider>()->SetRadius(0.5f);
     child->AddComponent<Body>()->SetUseGravity(false);
+    // A child body asleep is not dragged either: its parent moves it, so it is written back.
+    Ref<SceneObject> sleeper = SceneObject::Create("sleeper", parent->transform());
+    sleeper->transform()->SetLocalPosition({-3, 0, 0});
+    sleeper->AddComponent<SphereCollider>()->SetRadius(0.5f);
+    sleeper->AddComponent<Body>()->SetUseGravity(false);
     Ref<SceneObject> held = PhysicsScene::Ball("held", {10, 10, 0}, 0.5f, true);
     held->GetComponent<Body>()->SetKinematic(true);
     Ref<SceneObject> dropped = SceneObject::Create("dropped", held->transform());
@@ -64,10 +69,15 @@ TEST(BodyTest, ParentMotionDoesNotCarryAChildBody) {
     dropped->AddComponent<SphereCollider>()->SetRadius(0.5f);
     dropped->AddComponent<Body>();
 
-    scene.Steps(50);
+    scene.Steps(1);
+    sleeper->GetComponent<Body>()->Sleep();
+    scene.Steps(49);
     EXPECT_NEAR(parent->transform()->position().y, 10.0f - 4.905f, 0.1f);
     EXPECT_NEAR(child->transform()->position().y, 10.0f, 1e-3f);
     EXPECT_NEAR(child->transform()->position().x, 3.0f, 1e-3f);
+    EXPECT_TRUE(sleeper->GetComponent<Body>()->IsSleeping());
+    EXPECT_NEAR(sleeper->transform()->position().y, 10.0f, 1e-3f);
+    EXPECT_NEAR(sleeper->transform()->position().x, -3.0f, 1e-3f);
     EXPECT_NEAR(held->transform()->position().y, 10.0f, 1e-5f);
     EXPECT_NEAR(dropped->transform()->position().y, 10.0f - 4.905f, 0.1f);
 }
@@ -216,6 +226,11 @@ TEST(BodyTest, MaxAngularVelocityClampsSpin) {
     body->SetAngularVelocity({0, 50, 0});
     scene.Steps(1);
     EXPECT_NEAR(glm::length(body->angularVelocity()), 7.0f, 0.1f);
+    // A new limit on a simulated body holds from the next step.
+    body->SetMaxAngularVelocity(2.0f);
+    body->SetAngularVelocity({0, 50, 0});
+    scene.Steps(1);
+    EXPECT_NEAR(glm::length(body->angularVelocity()), 2.0f, 0.05f);
 }
 
 TEST(ConstantForceTest, PushesEveryStepInWorldAndLocalAxes) {

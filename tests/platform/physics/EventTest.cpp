@@ -131,7 +131,8 @@ TEST(EventTest, TouchingBodiesGetContactStayThenExit) {
 
 TEST(EventTest, ABodyHearsTheContactsOfItsChildColliders) {
     PhysicsScene scene;
-    PhysicsScene::Ground();
+    Ref<SceneObject> ground = PhysicsScene::Ground();
+    Ref<Recorder> onGround = ground->AddComponent<Recorder>();
     Ref<SceneObject> root = SceneObject::Create("root");
     root->transform()->SetPosition({0, 1, 0});
     root->AddComponent<Body>();
@@ -143,6 +144,17 @@ TEST(EventTest, ABodyHearsTheContactsOfItsChildColliders) {
     EXPECT_GT(onRoot->Count("contact-stay ground"), 5);
     EXPECT_EQ(onRoot->Count("contact-stay ground"), onFoot->Count("contact-stay ground"));
     EXPECT_EQ(onRoot->lastCollision.thisCollider, foot->GetComponent<Collider>());
+
+    // The foot gets a body of its own while it stands: the same touching pair now names
+    // that body, and the root hears no more of it.
+    Ref<Body> footBody = foot->AddComponent<Body>();
+    scene.Steps(1);
+    const int rootHeard = onRoot->Count("contact-stay ground");
+    scene.Steps(5);
+    EXPECT_EQ(onRoot->Count("contact-stay ground"), rootHeard);
+    EXPECT_EQ(onFoot->Count("contact-exit ground"), 0);
+    EXPECT_EQ(onFoot->lastCollision.gameObject, ground);
+    EXPECT_EQ(onGround->lastCollision.body, footBody);
 }
 
 TEST(EventTest, ExitsAreSentWhenAColliderOrObjectGoesAway) {

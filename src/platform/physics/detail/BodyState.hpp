@@ -27,28 +27,32 @@ struct BodyState {
         ShapePtr shape;                     // keeps the compound's child alive
     };
 
+    // What the write-back reads each step first, together.
+    btTransform comInverse = btTransform::getIdentity();
+    std::uint64_t stamp = 0;         // transform change stamp after the last write or sync
+    Transform* transform = nullptr;  // the owner's; valid while registered
+    float maxSpin = 7.0f;            // the owner's angular velocity limit
     Body* owner = nullptr;
     SceneObject* object = nullptr;
-    Transform* transform = nullptr;  // the owner's; valid while registered
     std::unique_ptr<btRigidBody> rigid;
     std::unique_ptr<btCollisionShape> shape;       // compound, or the stand-in sphere
     std::vector<Child> children;                   // compound children, in child index order
     std::vector<ColliderState*> colliders;         // every attached collider, triggers included
     std::vector<JointState*> joints;               // joints whose constraint uses this body
     btTransform com = btTransform::getIdentity();  // rigid body frame in the object frame
-    btTransform comInverse = btTransform::getIdentity();
-    btVector3 unitInertia{0.1f, 0.1f, 0.1f};  // principal inertia per kilogram
+    btVector3 unitInertia{0.1f, 0.1f, 0.1f};       // principal inertia per kilogram
     int category = kNoCategory;
     bool inWorld = false;
     bool dirty = true;  // compound must be rebuilt
     bool kinematic = false;
+    bool offColliders = false;       // some collider sits on an object below the body's own
     bool fresh = true;               // has not been stepped yet
     btVector3 steadyForce{0, 0, 0};  // constant forces of the first step
     float dampingStep = -1.0f;       // step length the damping factors were computed for
-    std::uint64_t stamp = 0;         // transform change stamp after the last write or sync
     std::uint64_t chain = 0;
     int depth = 0;
     std::size_t index = 0;          // position in the world's body list
+    int moving = -1;                // entry in the world's list of dynamic bodies, or -1
     std::vector<BodyState*> apart;  // bodies this one never touches; each side lists the other
 
     BodyState() = default;

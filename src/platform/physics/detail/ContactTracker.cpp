@@ -9,11 +9,6 @@
 namespace eng::detail {
 namespace {
 
-std::uint64_t KeyOf(const Collider& c) {
-    const HandleTable::Handle h = c.handle();
-    return (std::uint64_t(h.slot) << 32) | h.generation;
-}
-
 btVector3 VelocityAt(const ColliderState& c, const btVector3& point) {
     if (!c.body) return btVector3(0, 0, 0);
     const btRigidBody& rigid = *c.body->rigid;
@@ -22,7 +17,7 @@ btVector3 VelocityAt(const ColliderState& c, const btVector3& point) {
 
 }  // namespace
 
-void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
+void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::uint64_t attachments) {
     for (Pair& p : pairs_)
         p.seen = false;
     const int manifolds = dispatcher.getNumManifolds();
@@ -32,6 +27,10 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
         if (count == 0) continue;
         const btCollisionObject* object0 = m->getBody0();
         const btCollisionObject* object1 = m->getBody1();
+        // Points of one manifold mostly share their colliders: look the pair up once.
+        const ColliderState* last0 = nullptr;
+        const ColliderState* last1 = nullptr;
+        std::size_t lastPair = 0;
         for (int k = 0; k < count; ++k) {
             const btManifoldPoint& pt = m->getContactPoint(k);
             ColliderState* c0 = ColliderOf(object0, pt.m_index0);
@@ -41,41 +40,35 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             // Triggers need a real overlap; solids count within a small contact offset.
             if (pt.getDistance() > (trigger ? 0.0f : kContactOffset)) continue;
 
-            const std::uint64_t k0 = KeyOf(*c0->owner);
-            const std::uint64_t k1 = KeyOf(*c1->owner);
+            const std::uint64_t k0 = c0->key;
+            const std::uint64_t k1 = c1->key;
             const bool swap = k0 > k1;
             ColliderState& a = swap ? *c1 : *c0;
             ColliderState& b = swap ? *c0 : *c1;
-            auto [it, inserted] =
-                index_.try_emplace(Key{swap ? k1 : k0, swap ? k0 : k1, trigger}, pairs_.size());
-            if (inserted) {
-                Pair& fresh = pairs_.emplace_back();
-                fresh.keyA = swap ? k1 : k0;
-                fresh.keyB = swap ? k0 : k1;
-                fresh.trigger = trigger;
+            if (c0 != last0 || c1 != last1) {
+                auto [it, inserted] =
+                    index_.try_emplace(Key{swap ? k1 : k0, swap ? k0 : k1, trigger}, pairs_.size());
+                if (inserted) {
+                    Pair& fresh = pairs_.emplace_back();
+                    fresh.keyA = swap ? k1 : k0;
+                    fresh.keyB = swap ? k0 : k1;
+                    fresh.trigger = trigger;
+                }
+                last0 = c0;
+                last1 = c1;
+                lastPair = it->second;
             }
-            Pair& p = pairs_[it->second];
+            Pair& p = pairs_[lastPair];
             if (!p.seen) {
                 p.seen = true;
-                for (auto [side, state] : {std::pair{&p.a, &a}, std::pair{&p.b, &b}}) {
-                    side->collider = state->owner;
-                    side->object = state->owner->gameObject();
-                    side->body = state->body ? Ref<Body>(state->body->owner) : Ref<Body>();
-                    side->bodyObject = state->body && state->body->object != side->object.get()
-                                           ? Ref<SceneObject>(state->body->object)
-                                           : Ref<SceneObject>();
+                if (p.filled != attachments) {
+                    p.filled = attachments;
+                    FillSides(p, a, b);
                 }
                 if (!trigger) {
                     const btVector3 at = pt.getPositionWorldOnB();
                     const Vec3 relative = ToVec(VelocityAt(b, at) - VelocityAt(a, at));
-                    for (auto [to, self, other] :
-                         {std::tuple{&p.toA, &p.a, &p.b}, std::tuple{&p.toB, &p.b, &p.a}}) {
-                        to->collider = other->collider;
-                        to->body = other->body;
-                        to->gameObject = other->object;
-                        to->transform =
-                            other->object ? other->object->transform() : Ref<Transform>();
-                        to->thisCollider = self->collider;
+                    for (Collision* to : {&p.toA, &p.toB}) {
                         to->contacts.clear();
                         to->impulse = Vec3(0.0f);
                     }
@@ -94,6 +87,26 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher) {
             p.toA.impulse += impulse;
             p.toB.impulse -= impulse;
         }
+    }
+}
+
+void ContactTracker::FillSides(Pair& p, const ColliderState& a, const ColliderState& b) {
+    for (auto [side, state] : {std::pair{&p.a, &a}, std::pair{&p.b, &b}}) {
+        side->collider = state->owner;
+        side->object = state->owner->gameObject();
+        side->body = state->body ? Ref<Body>(state->body->owner) : Ref<Body>();
+        side->bodyObject = state->body && state->body->object != side->object.get()
+                               ? Ref<SceneObject>(state->body->object)
+                               : Ref<SceneObject>();
+    }
+    if (p.trigger) return;
+    for (auto [to, self, other] :
+         {std::tuple{&p.toA, &p.a, &p.b}, std::tuple{&p.toB, &p.b, &p.a}}) {
+        to->collider = other->collider;
+        to->body = other->body;
+        to->gameObject = other->object;
+        to->transform = other->object ? other->object->transform() : Ref<Transform>();
+        to->thisCollider = self->collider;
     }
 }
 

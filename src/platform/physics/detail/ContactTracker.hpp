@@ -17,6 +17,8 @@ class SceneObject;
 
 namespace eng::detail {
 
+struct ColliderState;
+
 // Turns the dispatcher's contact manifolds into trigger and contact events. Pairs are kept
 // per collider pair between steps; a pair not seen in a step (because a collider, body or
 // object went away, or the shapes parted) gets its exit.
@@ -25,7 +27,9 @@ public:
     // Distance below which two solid shapes count as touching.
     static constexpr float kContactOffset = 0.01f;
 
-    void Collect(btCollisionDispatcher& dispatcher);
+    // `attachments` changes whenever a collider is attached to or taken off a body; pairs
+    // kept from the last step refill who their sides are only when it did.
+    void Collect(btCollisionDispatcher& dispatcher, std::uint64_t attachments);
     void Deliver();
     void Clear();
     std::size_t pairCount() const { return pairs_.size(); }
@@ -41,7 +45,8 @@ private:
         std::uint64_t keyA = 0, keyB = 0;
         bool trigger = false;
         bool seen = false;
-        bool fresh = true;  // enter not sent yet
+        bool fresh = true;         // enter not sent yet
+        std::uint64_t filled = 0;  // attachments the sides were filled at; 0: not yet
         Side a, b;
         Collision toA, toB;  // what each side receives
     };
@@ -56,6 +61,7 @@ private:
         }
     };
 
+    static void FillSides(Pair& pair, const ColliderState& a, const ColliderState& b);
     enum class Event { Enter, Stay, Exit };
     void Send(const Pair& pair, Event event);
     static void SendTo(const Side& receiver, Event event, bool trigger, const Side& other,
