@@ -42,7 +42,7 @@ web-test: web
 
 # 200 levels by the bot in one process: speed, worst frame and memory over a long session.
 soak: release
-	python3 bench/soak.py build/release/rooftop-blade $(or $(LEVELS),200)
+	python3 bench/soak.py build/release/rooftop-blade $(or $(LEVELS),200) $(SEED)
 
 bench: release
 	@for b in build/release/bench/bench_*; do echo "== $$b"; $$b; done

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Soak: the bot plays many levels headless in one process; reports levels per minute, the
 simulated-to-wall time ratio, the worst frame, and resident memory (peak and current) after
-every 20 levels, so that growth over a long session shows. Usage: bench/soak.py BINARY [LEVELS]
+every 20 levels, so that growth over a long session shows.
+Usage: bench/soak.py BINARY [LEVELS [SEED]]
 """
 import json
 import os
@@ -25,10 +26,11 @@ def memory_kib(pid):
 def main():
     binary = sys.argv[1]
     levels = int(sys.argv[2]) if len(sys.argv) > 2 else 200
+    seed = ["--seed", str(int(sys.argv[3]))] if len(sys.argv) > 3 else []
     with tempfile.TemporaryDirectory() as data:
         started = time.monotonic()
         game = subprocess.Popen(
-            [binary, "--headless", "--autoplay", "--levels", str(levels), "--data-dir", data],
+            [binary, "--headless", "--autoplay", "--levels", str(levels), "--data-dir", data] + seed,
             stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         played = 0
         samples = []

@@ -9,6 +9,7 @@
 #include "core/Ses.hpp"
 #include "core/SesAdlari.hpp"
 #include "enemies/RagdolKontrol.hpp"
+#include "levels/FinishBina.hpp"
 #include "platform/log/Log.hpp"
 #include "platform/math/MathUtil.hpp"
 #include "platform/physics/Body.hpp"
@@ -85,6 +86,9 @@ void CamOlumTrig::Update() {
 
 void CamOlumTrig::OnTriggerStay(eng::Ref<eng::Collider> other) {
     if (!other || !other->CompareTag("Rakip")) return;
+    // Inside the finish building the level is won (or being won over the chest): an enemy
+    // left behind on a roof that walks in now neither breaks the shield nor loses the level.
+    if (const FinishBina* finish = FinishBina::fb.get(); finish && finish->finisheGirildi) return;
     if (kalkanVar) {
         KalkanFirlat(other->transform()->position());
         if (eng::Ref<eng::BoxCollider> kutu = GetComponent<eng::BoxCollider>()) {

@@ -13,15 +13,19 @@
 #include "content/scenes/LevelHud.hpp"
 #include "core/Anahtarlar.hpp"
 #include "core/GameControl.hpp"
+#include "enemies/CamOlumTrig.hpp"
 #include "levels/FinishBina.hpp"
 #include "levels/LevelGosterge.hpp"
 #include "levels/Rehine.hpp"
 #include "platform/anim/Animator.hpp"
 #include "platform/app/HeadlessHost.hpp"
+#include "platform/physics/Body.hpp"
+#include "platform/physics/BoxCollider.hpp"
 #include "platform/scene/Transform.hpp"
 #include "platform/storage/StoredSettings.hpp"
 #include "platform/ui/Image.hpp"
 #include "sword/KatanaHareket.hpp"
+#include "ui/UIKontrol.hpp"
 
 namespace {
 
@@ -105,6 +109,37 @@ TEST(Finish, WinsAtOnceWithoutTheChestAndAfterItsSequenceWithIt) {
         f.host.RunFrames(2);
         f.Enter();
         EXPECT_TRUE(f.Won());
+    }
+}
+
+// An enemy left behind on a roof can still walk into the camera's death box once the camera
+// has reached the finish: during the chest's sequence or after the win. The level is won
+// there; it must not be lost as well (lose screen under the win, a "win" finish event for a
+// level that also counts as lost).
+TEST(Finish, AnEnemyReachingTheCameraAtTheFinishDoesNotLoseTheLevel) {
+    enum class Yer { OnTheWay, Finish, FinishWithChest };
+    for (Yer yer : {Yer::OnTheWay, Yer::Finish, Yer::FinishWithChest}) {
+        SCOPED_TRACE(static_cast<int>(yer));
+        Finish f(0);
+        if (yer == Yer::FinishWithChest) FinishBina::fb->SandikBonus();
+        if (yer != Yer::OnTheWay) f.Enter();
+        Ref<SceneObject> dusman = SceneObject::Create("Geride kalan");
+        dusman->SetTag("Rakip");
+        dusman->AddComponent<eng::BoxCollider>()->SetSize(Vec3(0.5f));
+        dusman->AddComponent<eng::Body>()->SetUseGravity(false);
+        dusman->transform()->SetPosition(f.rig.olumTrig->transform()->position());
+        f.host.RunSeconds(0.5);
+        if (yer == Yer::OnTheWay) {
+            EXPECT_TRUE(f.rig.camOlum->oldu);  // caught before the finish, as always
+            continue;
+        }
+        f.host.RunSeconds(FinishBina::fb->sandikAcmaSuresi + 0.5);
+        EXPECT_FALSE(f.rig.camOlum->oldu);
+        EXPECT_TRUE(f.Won());
+        const game::UIKontrol& ui = *f.hud.ui;
+        ASSERT_TRUE(ui.gonderilenBitis.has_value());
+        EXPECT_EQ(ui.gonderilenBitis->sonuc, "win");
+        EXPECT_FALSE(ui.gameoverBanner && ui.gameoverBanner->activeInHierarchy());
     }
 }
 
