@@ -20,8 +20,10 @@ void RagdollRest::Restart() {
     // still about (they lie against the remains and would keep them awake); a part gone drops
     // out.
     std::vector<eng::Ref<eng::Body>> bodies = gameObject()->GetComponentsInChildren<eng::Body>();
+    const eng::Vec3 root = transform()->position();
     for (const eng::Ref<eng::Body>& b : own_) {
-        if (!b) continue;
+        // One that went off the roof no longer lies against anything of ours.
+        if (!b || glm::length(b->transform()->position() - root) > pieceReach) continue;
         bool listed = false;
         for (const eng::Ref<eng::Body>& o : bodies)
             listed = listed || o.get() == b.get();

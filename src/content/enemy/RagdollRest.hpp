@@ -29,6 +29,7 @@ public:
     float limbDistance = 0.05f;   // metres
     float wakeSpeed = 0.5f;       // m/s: a root this fast was pushed, not just woken
     float stepDistance = 0.01f;   // metres a part may move in one step and count as still
+    float pieceReach = 3.0f;      // metres: a part cut away and farther off is not watched
     std::vector<eng::Ref<eng::Body>> looseLimbs;
 
     void FixedUpdate() override;
