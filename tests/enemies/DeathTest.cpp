@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "EnemyScene.hpp"
+#include "cutting/Kesilme.hpp"
 #include "effects/RenkSoluk.hpp"
 #include "enemies/DusmanCetesi.hpp"
 #include "levels/LevelGosterge.hpp"
@@ -163,3 +164,37 @@ TEST_P(RagdollRestTest, AKilledEnemyFallsAsleepOnceItLiesStill) {
 
 INSTANTIATE_TEST_SUITE_P(EnemyDeath, RagdollRestTest,
                          ::testing::Values(RestCase{1, 0}, RestCase{4, 120}, RestCase{7, 210}));
+
+// What is left of an enemy cut apart at the waist while walking in its gang (hips, legs, the
+// lower torso) falls asleep once it lies on the roof with its upper half beside it, long before
+// the cut-off pieces go; a hit still wakes it.
+TEST(EnemyDeath, TheRemainsOfAnEnemyCutApartFallAsleep) {
+    GangScene s;
+    s.Rk(0)->GecikmeliCanlan();
+    s.host.RunFrames(120);
+    eng::Ref<eng::Transform> torso = s.enemies[0]->transform()->Find("GovdeVeUzuv");
+    eng::Ref<eng::Transform> arm =
+        s.enemies[0]->transform()->Find("GovdeVeUzuv/UstGovde/LeftShoulder/LeftArm");
+    ASSERT_TRUE(torso && arm);
+    // A level cut across the torso, between the hips and the shoulders.
+    const eng::Vec3 p(torso->position().x, 0.5f * (torso->position().y + arm->position().y),
+                      torso->position().z);
+    ASSERT_TRUE(game::Kesilme::KesmeVoid(p, p + eng::Vec3(0.0f, 0.0f, 1.0f),
+                                         p + eng::Vec3(1.0f, 0.0f, 0.0f), torso->gameObject()));
+    s.host.RunFrames(1);
+    const auto remains = s.enemies[0]->GetComponentsInChildren<eng::Body>();
+    ASSERT_GT(remains.size(), 3u);
+    auto allAsleep = [&] {
+        for (const auto& b : remains) {
+            if (b && !b->IsSleeping()) return false;
+        }
+        return true;
+    };
+    EXPECT_FALSE(allAsleep());
+    ASSERT_TRUE(s.host.RunUntil(allAsleep, 7 * 60));  // the severed pieces go after 10 s
+
+    s.enemies[0]->GetComponent<eng::Body>()->SetVelocity({0.0f, 2.0f, 1.0f});
+    s.host.RunFrames(3);
+    EXPECT_FALSE(allAsleep());
+    EXPECT_TRUE(s.host.RunUntil(allAsleep, 2 * 60));
+}

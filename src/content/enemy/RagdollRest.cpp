@@ -16,8 +16,20 @@ void RagdollRest::Restart() {
     marks_.clear();
     still_ = 0.0f;
     ready_ = false;
-    // Taken afresh each time, so a part cut away drops out.
-    for (const eng::Ref<eng::Body>& b : gameObject()->GetComponentsInChildren<eng::Body>()) {
+    // Taken afresh each time: what hangs below now, and the parts cut away from it that are
+    // still about (they lie against the remains and would keep them awake); a part gone drops
+    // out.
+    std::vector<eng::Ref<eng::Body>> bodies = gameObject()->GetComponentsInChildren<eng::Body>();
+    const eng::Vec3 root = transform()->position();
+    for (const eng::Ref<eng::Body>& b : own_) {
+        // One that went off the roof no longer lies against anything of ours.
+        if (!b || glm::length(b->transform()->position() - root) > pieceReach) continue;
+        bool listed = false;
+        for (const eng::Ref<eng::Body>& o : bodies)
+            listed = listed || o.get() == b.get();
+        if (!listed) bodies.push_back(b);
+    }
+    for (const eng::Ref<eng::Body>& b : bodies) {
         eng::Ref<eng::Transform> t = b->transform();
         marks_.push_back({b, t->position(), t->rotation(), t->position()});
     }
@@ -34,6 +46,7 @@ bool RagdollRest::Moved(const Mark& m, bool root) const {
 
 void RagdollRest::FixedUpdate() {
     // The living enemy's gait is its own business.
+    if (own_.empty()) own_ = gameObject()->GetComponentsInChildren<eng::Body>();
     if (auto rk = GetComponent<game::RagdolKontrol>(); rk && rk->YasiyorMu) {
         marks_.clear();
         return;

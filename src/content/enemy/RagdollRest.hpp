@@ -16,7 +16,9 @@ namespace content {
 // against its own body for as long as one watches; this looks at where the bodies are
 // instead: once the root has moved less than `stillDistance` and turned less than `stillAngle`,
 // and no other part has moved more than `limbDistance`, for `stillSeconds`, the whole ragdoll
-// sleeps. Whatever hits it wakes it as before, and the watch starts over.
+// sleeps. Whatever hits it wakes it as before, and the watch starts over. Parts cut away
+// from it stay in the watch for as long as they are about: the remains of an enemy cut apart
+// and its pieces lying beside them sleep together.
 // Dead, the `looseLimbs` stop colliding with the rest of their own ragdoll: a light forearm
 // caught against the torso or hips is pumped by the contact and flails for good.
 class RagdollRest : public eng::Component {
@@ -27,6 +29,7 @@ public:
     float limbDistance = 0.05f;   // metres
     float wakeSpeed = 0.5f;       // m/s: a root this fast was pushed, not just woken
     float stepDistance = 0.01f;   // metres a part may move in one step and count as still
+    float pieceReach = 3.0f;      // metres: a part cut away and farther off is not watched
     std::vector<eng::Ref<eng::Body>> looseLimbs;
 
     void FixedUpdate() override;
@@ -41,7 +44,8 @@ private:
     void Restart();
     bool Moved(const Mark& m, bool root) const;  // since the watch began
 
-    std::vector<Mark> marks_;  // the root's first
+    std::vector<Mark> marks_;               // the root's first
+    std::vector<eng::Ref<eng::Body>> own_;  // every body it had at the start, cut away or not
     float still_ = 0.0f;
     bool ready_ = false;  // has lain still long enough
     bool limbsLoosened_ = false;
