@@ -2,8 +2,10 @@
 // Reads the finished picture after everything before it (the interface included) has drawn.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "platform/loop/Engine.hpp"
 #include "platform/loop/EngineSystem.hpp"
 #include "platform/math/Types.hpp"
 #include "platform/render/ScreenCapture.hpp"
@@ -11,6 +13,14 @@
 namespace support {
 
 struct PixelProbe final : eng::EngineSystem {
+    // Added to the engine, which owns it from then on.
+    static PixelProbe& AttachTo(eng::Engine& engine) {
+        auto probe = std::make_unique<PixelProbe>();
+        PixelProbe& kept = *probe;
+        engine.AddSystem(std::move(probe));
+        return kept;
+    }
+
     int width = 0, height = 0;
     std::vector<std::uint8_t> rgba;
     void Draw() override { eng::ScreenCapture::ReadPixels(width, height, rgba); }

@@ -17,6 +17,7 @@
 #include "platform/ui/Image.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/OffscreenWindow.hpp"
 #include "ui/UIKontrol.hpp"
 
 namespace {
@@ -76,9 +77,7 @@ TEST_P(ScreenLayout, ButtonsAndTextsStayInsideTheSafeAreaAndApart) {
     // Few rasteriser threads: the machine is shared and the pictures are small.
     setenv("LP_NUM_THREADS", "2", 0);
     core_test::GeciciKayit depo;
-    eng::WindowOptions options;
-    options.offscreen = true;
-    options.hidden = true;
+    eng::WindowOptions options = support::OffscreenWindow();
     options.width = static_cast<int>(boyut.x);
     options.height = static_cast<int>(boyut.y);
     eng::WindowHost host(options);

@@ -17,6 +17,7 @@
 #include "platform/time/Time.hpp"
 #include "platform/ui/SpriteCache.hpp"
 #include "platform/ui/UiSystem.hpp"
+#include "support/OffscreenWindow.hpp"
 #include "support/PixelProbe.hpp"
 
 namespace {
@@ -36,14 +37,9 @@ TEST(ScreenSprites, AReloadPaintsAndUploadsNoSpriteAndDrawsTheSameFrame) {
     k.SetInt(Anahtarlar::Count, 1);
     k.SetInt("Katana", 2);  // the shop is set up: no set-up reload
 
-    eng::WindowOptions options;
-    options.offscreen = true;
-    options.hidden = true;
-    eng::WindowHost host(options);
+    eng::WindowHost host(support::OffscreenWindow());
     if (!host.Open()) GTEST_SKIP() << "no GL ES 3 context: " << host.error();
-    auto probe = std::make_unique<PixelProbe>();
-    PixelProbe& pixels = *probe;
-    host.engine().AddSystem(std::move(probe));
+    PixelProbe& pixels = PixelProbe::AttachTo(host.engine());
 
     // The game clock stands still, so the pulsing hints look the same in every scene.
     eng::Time::SetTimeScale(0.0f);

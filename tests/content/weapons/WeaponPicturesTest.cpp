@@ -8,6 +8,7 @@
 #include "platform/app/WindowHost.hpp"
 #include "platform/device/DataFolder.hpp"
 #include "platform/ui/Sprite.hpp"
+#include "support/OffscreenWindow.hpp"
 
 namespace {
 
@@ -17,10 +18,7 @@ using content::WeaponPictures;
 // model, centred, on a transparent background. The pictures are also written side by side to
 // weapon-pictures.png in the test's data folder, for looking at.
 TEST(WeaponPictures, EveryPictureShowsItsModelOnATransparentBackground) {
-    eng::WindowOptions options;
-    options.offscreen = true;
-    options.hidden = true;
-    eng::WindowHost host(options);
+    eng::WindowHost host(support::OffscreenWindow());
     if (!host.Open()) GTEST_SKIP() << "no GL ES 3 context: " << host.error();
     eng::Ref<WeaponPictures> pictures;
     host.LoadScene([&] { pictures = WeaponPictures::Create(content::WeaponSet::Build()); },
@@ -74,10 +72,7 @@ TEST(WeaponPictures, EveryPictureShowsItsModelOnATransparentBackground) {
 // A picture is drawn once per engine: the next scene's studio shows the kept pictures at once and
 // has nothing left to draw, while one never drawn (the scene left first) waits to be drawn.
 TEST(WeaponPictures, ALaterSceneKeepsThePicturesAlreadyDrawn) {
-    eng::WindowOptions options;
-    options.offscreen = true;
-    options.hidden = true;
-    eng::WindowHost host(options);
+    eng::WindowHost host(support::OffscreenWindow());
     if (!host.Open()) GTEST_SKIP() << "no GL ES 3 context: " << host.error();
     eng::Ref<WeaponPictures> pictures;
     const int index = host.LoadScene(

@@ -11,6 +11,7 @@
 #include "platform/render/RenderSystem.hpp"
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
+#include "support/OffscreenWindow.hpp"
 
 namespace eng {
 namespace {
@@ -27,10 +28,7 @@ Pixel At(const std::vector<std::uint8_t>& rgba, int width, int x, int y) {
 // A picture drawn offscreen by a camera that is not drawing to the screen: the size is the
 // picture's, the background keeps the camera's alpha, and the screen frame goes on unchanged.
 TEST(RenderToPixels, DrawsOneCameraIntoAPictureOfItsOwnSize) {
-    WindowOptions options;
-    options.offscreen = true;
-    options.hidden = true;
-    WindowHost host(options);
+    WindowHost host(support::OffscreenWindow());
     if (!host.Open()) GTEST_SKIP() << "no GL ES 3 context: " << host.error();
 
     Ref<Camera> studio;

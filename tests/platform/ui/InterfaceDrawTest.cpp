@@ -12,6 +12,7 @@
 #include "platform/ui/ProceduralSprites.hpp"
 #include "platform/ui/RectTransform.hpp"
 #include "platform/ui/Text.hpp"
+#include "support/OffscreenWindow.hpp"
 #include "support/PixelProbe.hpp"
 
 namespace {
@@ -33,14 +34,9 @@ void ExpectColour(eng::Color actual, eng::Color expected, const char* what) {
 }
 
 TEST(InterfaceDraw, ImagesSpritesFillsAndTextReachThePicture) {
-    eng::WindowOptions options;
-    options.offscreen = true;
-    options.hidden = true;
-    eng::WindowHost host(options);
+    eng::WindowHost host(support::OffscreenWindow());
     if (!host.Open()) GTEST_SKIP() << "no GL ES 3 context: " << host.error();
-    auto probe = std::make_unique<PixelProbe>();
-    PixelProbe& pixels = *probe;
-    host.engine().AddSystem(std::move(probe));
+    PixelProbe& pixels = PixelProbe::AttachTo(host.engine());
 
     Ref<eng::RectTransform> solid, circle, radial, label;
     host.LoadScene([&] {
