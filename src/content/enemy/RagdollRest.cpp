@@ -44,10 +44,14 @@ bool RagdollRest::Moved(const Mark& m, bool root) const {
     return moved > stillDistance || eng::math::Angle(t->rotation(), m.rotation) > stillAngle;
 }
 
+void RagdollRest::Start() {
+    own_ = gameObject()->GetComponentsInChildren<eng::Body>();
+    controller_ = GetComponent<game::RagdolKontrol>();
+}
+
 void RagdollRest::FixedUpdate() {
     // The living enemy's gait is its own business.
-    if (own_.empty()) own_ = gameObject()->GetComponentsInChildren<eng::Body>();
-    if (auto rk = GetComponent<game::RagdolKontrol>(); rk && rk->YasiyorMu) {
+    if (auto rk = controller_.get(); rk && rk->YasiyorMu) {
         marks_.clear();
         return;
     }

@@ -8,6 +8,9 @@
 namespace eng {
 class Body;
 }
+namespace game {
+class RagdolKontrol;
+}
 
 namespace content {
 
@@ -32,6 +35,7 @@ public:
     float pieceReach = 3.0f;      // metres: a part cut away and farther off is not watched
     std::vector<eng::Ref<eng::Body>> looseLimbs;
 
+    void Start() override;
     void FixedUpdate() override;
 
 private:
@@ -44,8 +48,9 @@ private:
     void Restart();
     bool Moved(const Mark& m, bool root) const;  // since the watch began
 
-    std::vector<Mark> marks_;               // the root's first
-    std::vector<eng::Ref<eng::Body>> own_;  // every body it had at the start, cut away or not
+    std::vector<Mark> marks_;                   // the root's first
+    std::vector<eng::Ref<eng::Body>> own_;      // every body it had at the start, cut away or not
+    eng::Ref<game::RagdolKontrol> controller_;  // gone once the enemy is dead for good
     float still_ = 0.0f;
     bool ready_ = false;  // has lain still long enough
     bool limbsLoosened_ = false;
