@@ -185,10 +185,9 @@ void PhysicsWorld::Add(Body& body) {
     ApplyBodySettings(state);
     state.dirty = true;
     rebuildPending_ = true;
-    // Colliders below may now belong to this body.
-    for (ColliderState* c : colliders_) {
-        if (c->transform->IsChildOf(*state.transform)) c->resolve = true;
-    }
+    // Colliders below may now belong to this body: only its own subtree is looked at, so the
+    // cost does not grow with the level.
+    MarkCollidersBelow(*state.transform);
     resolveDirty_ = true;
     jointsPending_ = true;
     orderDirty_ = true;
@@ -401,6 +400,17 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
 }
 
 // --- Structure ----------------------------------------------------------------------------
+
+void PhysicsWorld::MarkCollidersBelow(const Transform& top) {
+    if (SceneObject* o = top.gameObject().get()) {
+        for (const auto& component : o->components()) {
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider && collider->state_) collider->state_->resolve = true;
+        }
+    }
+    for (const Transform* child : top.children())
+        MarkCollidersBelow(*child);
+}
 
 BodyState* PhysicsWorld::FindBodyAbove(const Collider& collider) const {
     for (const Transform* t = &collider.object().transformRef(); t; t = t->parent().get()) {
@@ -919,11 +929,13 @@ void PhysicsWorld::WriteBack() {
     // Parents first, so writing a parent never leaves a child where the parent dragged it.
     // A body is written while it moves, or when a body above it was written (its transform
     // moved with it); nothing else moves transforms between the sync and here.
+    enum : std::uint8_t { kSkipped, kWritten, kReset };
     for (std::size_t i = 0; i < moving_.size(); ++i) {
         MovingBody& m = moving_[i];
         btRigidBody& rigid = *m.rigid;
-        written_[i] = 0;
-        if (!rigid.isActive() && (m.above < 0 || !written_[static_cast<std::size_t>(m.above)]))
+        written_[i] = kSkipped;
+        if (!rigid.isActive() &&
+            (m.above < 0 || written_[static_cast<std::size_t>(m.above)] != kWritten))
             continue;
         Transform& t = *m.transform;
         const btTransform pose = rigid.getWorldTransform() * m.comInverse;
@@ -935,20 +947,35 @@ void PhysicsWorld::WriteBack() {
             rigid.setInterpolationWorldTransform(reset);
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            m.stamp = t.changeStamp();
+            written_[i] = kReset;
             continue;
         }
         const Vec3 position = ToVec(pose.getOrigin());
         const Quat rotation = ToQuat(pose.getRotation());
+        // The values SetLocalPositionAndRotation would set; the change marks come below.
         if (m.frame >= 0) {
-            const Vec3 point = PointIn(m.frame, position);
-            t.SetLocalPositionAndRotation(point, FrameAt(m.frame).rotationInverse * rotation);
+            t.localPosition_ = PointIn(m.frame, position);
+            t.localRotation_ = glm::normalize(FrameAt(m.frame).rotationInverse * rotation);
         } else {
-            t.SetLocalPositionAndRotation(position, rotation);
+            t.localPosition_ = position;
+            t.localRotation_ = glm::normalize(rotation);
         }
-        m.stamp = t.changeStamp();
-        written_[i] = 1;
-        if (m.offColliders) {
+        written_[i] = kWritten;
+    }
+    // One change mark per written subtree: a body under a written one is inside its mark.
+    // marked_ says whether an entry's transform is inside some written subtree.
+    marked_.resize(moving_.size());
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        const MovingBody& m = moving_[i];
+        const bool inside = m.above >= 0 && marked_[static_cast<std::size_t>(m.above)];
+        if (written_[i] == kWritten && !inside) m.transform->MarkChanged();
+        marked_[i] = inside || written_[i] == kWritten;
+    }
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        if (written_[i] == kSkipped) continue;
+        MovingBody& m = moving_[i];
+        m.stamp = m.transform->changeStamp();
+        if (m.offColliders && written_[i] == kWritten) {
             for (ColliderState* c : m.state->colliders)
                 c->stamp = c->transform->changeStamp();
         }

@@ -100,6 +100,7 @@ private:
     std::uint64_t& StampOf(detail::BodyState& body);
     void WriteBack();
     detail::BodyState* FindBodyAbove(const Collider& collider) const;
+    void MarkCollidersBelow(const Transform& top);
 
     std::unique_ptr<detail::WorldCore> core_;
     std::unique_ptr<detail::ContactTracker> contacts_;
@@ -129,6 +130,7 @@ private:
     std::vector<detail::MovingBody> moving_;
     std::vector<Frame> frames_;
     std::vector<std::uint8_t> written_;          // per moving_ entry, this pass
+    std::vector<std::uint8_t> marked_;           // per moving_ entry: inside a written subtree
     std::vector<detail::JointStep> jointSteps_;  // joints with a constraint, in joints_ order
     bool jointStepsDirty_ = true;
     std::vector<detail::BodyState*> fresh_;  // bodies not stepped yet

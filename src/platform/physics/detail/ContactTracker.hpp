@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -55,11 +54,20 @@ private:
         bool trigger;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + k.trigger));
-        }
+    // Open addressing, at most half full: the look-ups of a step stay in a few cache lines.
+    struct Slot {
+        Key key{0, 0, false};
+        std::uint32_t pair = kNoPair;
     };
+    static constexpr std::uint32_t kNoPair = 0xFFFFFFFFu;
+    static std::size_t HashOf(const Key& k) {
+        const std::uint64_t h =
+            (k.a * 0x9E3779B97F4A7C15ull ^ (k.b + k.trigger)) * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    std::uint32_t FindPair(const Key& key) const;  // kNoPair when absent
+    void IndexPair(const Key& key, std::uint32_t pair);
+    void Reindex();  // from pairs_, growing the table to fit
 
     static void FillSides(Pair& pair, const ColliderState& a, const ColliderState& b);
     enum class Event { Enter, Stay, Exit };
@@ -68,7 +76,7 @@ private:
                        const Collision& collision);
 
     std::vector<Pair> pairs_;  // in order of first contact
-    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    std::vector<Slot> index_;
     bool delivering_ = false;
     bool cleared_ = false;  // Clear() came from a handler; done once delivery ends
 };
