@@ -239,6 +239,7 @@ void Engine::DestroyMarkedNow() {
             if (it != list.end()) {
                 std::unique_ptr<Component> doomed = std::move(*it);
                 list.erase(it);
+                o->allSkip_ = 0;
             }
         }
     }

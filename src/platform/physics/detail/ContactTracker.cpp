@@ -249,17 +249,27 @@ void ContactTracker::SendTo(const Side& receiver, Event event, bool trigger, con
         SceneObject* o = target->get();
         // Objects going away or switched off get no more calls.
         if (!o || o->IsMarkedForDestroy() || !o->activeInHierarchy()) continue;
+        // A callback a component's type does not override would do nothing; an object whose
+        // components all skip it is passed by without visiting them.
+        if (o->AllSkip(callback)) continue;
+        bool allSkip = true;
         // Components added by a handler wait for the next event.
         const std::size_t count = o->components().size();
         for (std::size_t i = 0; i < count; ++i) {
             o = target->get();
             if (!o || i >= o->components().size()) break;
             Component* c = o->components()[i].get();
-            // A callback the component's type does not override would do nothing.
-            if (c->IsMarkedForDestroy() || c->Skips(callback)) continue;
+            if (c->Skips(callback)) continue;
+            if (c->IsMarkedForDestroy()) {
+                allSkip = false;
+                continue;
+            }
             const Call call{c, event, trigger, &other.collider, &collision};
             engine.Guard(*c, what, [&call] { call.Run(); });
+            allSkip = allSkip && c->Skips(callback);  // the base body just ran
         }
+        o = target->get();
+        if (allSkip && o && o->components().size() == count) o->NoteAllSkip(callback);
     }
 }
 
