@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
@@ -543,7 +544,7 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.SetCom(built.com);
     if (b.moving >= 0) {
         MovingBody& m = moving_[static_cast<std::size_t>(b.moving)];
-        m.comInverse = b.comInverse;
+        m.comInverse = ComInverseIndex(b.comInverse);
         m.offColliders = b.offColliders;
     }
     b.unitInertia = built.unitInertia;
@@ -850,6 +851,21 @@ void PhysicsWorld::DropOrder() {
     moving_.clear();
 }
 
+int PhysicsWorld::ComInverseIndex(const btTransform& comInverse) {
+    // Shared only when equal to the bit: the write-back must multiply by exactly the body's
+    // own value. A hash collision just gets an entry of its own.
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&comInverse);
+    for (std::size_t i = 0; i < sizeof(btTransform); ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    auto [it, added] = comInverseByHash_.try_emplace(hash, static_cast<int>(comInverses_.size()));
+    if (!added && std::memcmp(&comInverses_[static_cast<std::size_t>(it->second)], &comInverse,
+                              sizeof(btTransform)) == 0)
+        return it->second;
+    comInverses_.push_back(comInverse);
+    return static_cast<int>(comInverses_.size()) - 1;
+}
+
 std::uint64_t& PhysicsWorld::StampOf(BodyState& b) {
     return b.moving >= 0 ? moving_[static_cast<std::size_t>(b.moving)].stamp : b.stamp;
 }
@@ -866,6 +882,8 @@ void PhysicsWorld::RebuildOrder() {
                      [](const BodyState* a, const BodyState* c) { return a->depth < c->depth; });
     kinematic_.clear();
     frames_.clear();
+    comInverses_.clear();
+    comInverseByHash_.clear();
     std::unordered_map<const Transform*, int> frameOf;
     std::unordered_map<const Transform*, int> entryOf;
     // The frame of a transform, its chain up to the root added first.
@@ -888,9 +906,9 @@ void PhysicsWorld::RebuildOrder() {
             if (auto it = entryOf.find(t); it != entryOf.end()) above = it->second;
         }
         const int index = static_cast<int>(moving_.size());
-        moving_.push_back({b->comInverse, b->rigid.get(), b->transform, b, b->stamp, above,
+        moving_.push_back({b->rigid.get(), b->transform, b, b->stamp, above,
                            frameFor(frameFor, b->transform->parent().get()), b->maxSpin,
-                           b->offColliders});
+                           ComInverseIndex(b->comInverse), b->offColliders});
         entryOf[b->transform] = index;
         b->moving = index;
     }
@@ -938,7 +956,8 @@ void PhysicsWorld::WriteBack() {
             (m.above < 0 || written_[static_cast<std::size_t>(m.above)] != kWritten))
             continue;
         Transform& t = *m.transform;
-        const btTransform pose = rigid.getWorldTransform() * m.comInverse;
+        const btTransform pose =
+            rigid.getWorldTransform() * comInverses_[static_cast<std::size_t>(m.comInverse)];
         if (!detail::Finite(pose)) {
             BodyState& b = *m.state;
             Log::Warning("Body on '" + b.object->name() + "' blew up; put back at rest");

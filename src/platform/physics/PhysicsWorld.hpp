@@ -12,6 +12,7 @@
 #include "platform/scene/Ref.hpp"
 
 class btRigidBody;
+class btTransform;
 
 namespace eng {
 
@@ -128,6 +129,11 @@ private:
     Vec3 PointIn(int frame, Vec3 worldPoint);
 
     std::vector<detail::MovingBody> moving_;
+    // The bodies' frame inverses, each distinct one once (most bodies share the identity's):
+    // the dense entries stay small.
+    std::vector<btTransform> comInverses_;
+    std::unordered_map<std::uint64_t, int> comInverseByHash_;
+    int ComInverseIndex(const btTransform& comInverse);
     std::vector<Frame> frames_;
     std::vector<std::uint8_t> written_;          // per moving_ entry, this pass
     std::vector<std::uint8_t> marked_;           // per moving_ entry: inside a written subtree

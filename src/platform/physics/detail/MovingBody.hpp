@@ -15,7 +15,6 @@ struct BodyState;
 // A dynamic body in the world's dense list: what the write-back and the body preparation read
 // each step, so those passes never touch the scattered body state.
 struct MovingBody {
-    btTransform comInverse;  // copy of the body state's
     btRigidBody* rigid;
     Transform* transform;
     BodyState* state;
@@ -23,6 +22,7 @@ struct MovingBody {
     int above;  // nearest entry up the chain (an earlier body on the same object included)
     int frame;  // the parent transform in the world's frames, or -1 at the root
     float maxSpin;
+    int comInverse;     // the body state's, in the world's table of distinct ones
     bool offColliders;  // some collider sits on an object below the body's own
 };
 
