@@ -143,6 +143,14 @@ TEST(EventTest, AHandlerAddedBesideInertComponentsHearsTheNextContacts) {
     box->AddComponent<Inert>();
     scene.Steps(10);
     EXPECT_EQ(late->Count("contact-stay ground"), 10);
+    // The points are there again, and they are this step's: they follow the box as it slides.
+    box->GetComponent<Body>()->SetVelocity({6, 0, 0});
+    scene.Steps(10);
+    const float x = box->transform()->position().x;
+    ASSERT_GT(x, 0.7f);
+    ASSERT_GT(late->lastCollision.contactCount(), 0);
+    for (const ContactPoint& c : late->lastCollision.contacts)
+        EXPECT_LT(std::abs(c.point.x - x), 0.8f);
     Destroy(late);
     scene.Steps(2);
     Ref<Recorder> again = box->AddComponent<Recorder>();

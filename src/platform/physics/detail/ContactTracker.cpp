@@ -70,8 +70,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::uint64_t at
                 if (!trigger) {
                     const btVector3 at = pt.getPositionWorldOnB();
                     const Vec3 relative = ToVec(VelocityAt(b, at) - VelocityAt(a, at));
+                    p.quiet = NobodyReadsPoints(p);
                     for (Collision* to : {&p.toA, &p.toB}) {
-                        to->contacts.clear();
+                        if (!p.quiet) to->contacts.clear();
                         to->impulse = Vec3(0.0f);
                     }
                     p.toA.relativeVelocity = relative;
@@ -81,10 +82,13 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::uint64_t at
             if (trigger) continue;
             // m_normalWorldOnB points from object1 towards object0.
             const btVector3 towardsA = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            const Vec3 point = ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            const float separation = pt.getDistance();
-            p.toA.contacts.push_back({point, ToVec(towardsA), separation, a.owner, b.owner});
-            p.toB.contacts.push_back({point, -ToVec(towardsA), separation, b.owner, a.owner});
+            if (!p.quiet) {
+                const Vec3 point =
+                    ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+                const float separation = pt.getDistance();
+                p.toA.contacts.push_back({point, ToVec(towardsA), separation, a.owner, b.owner});
+                p.toB.contacts.push_back({point, -ToVec(towardsA), separation, b.owner, a.owner});
+            }
             const Vec3 impulse = ToVec(towardsA * pt.getAppliedImpulse());
             p.toA.impulse += impulse;
             p.toB.impulse -= impulse;
@@ -110,6 +114,19 @@ void ContactTracker::FillSides(Pair& p, const ColliderState& a, const ColliderSt
         to->transform = other->object ? other->object->transform() : Ref<Transform>();
         to->thisCollider = self->collider;
     }
+}
+
+// The points are read only by enter and stay handlers (an exit gets none). A new pair gets its
+// enter; after that, once every component on both sides is known to skip stays, the points
+// would go unread. Adding a component makes its object unknown again.
+bool ContactTracker::NobodyReadsPoints(const Pair& p) {
+    if (p.fresh) return false;
+    for (const Ref<SceneObject>* side :
+         {&p.a.object, &p.a.bodyObject, &p.b.object, &p.b.bodyObject}) {
+        const SceneObject* o = side->get();
+        if (o && !o->AllSkip(Component::kCollisionStay)) return false;
+    }
+    return true;
 }
 
 void ContactTracker::Deliver() {

@@ -45,6 +45,7 @@ private:
         bool trigger = false;
         bool seen = false;
         bool fresh = true;         // enter not sent yet
+        bool quiet = false;        // this step: no component on either side reads its points
         std::uint64_t filled = 0;  // attachments the sides were filled at; 0: not yet
         Side a, b;
         Collision toA, toB;  // what each side receives
@@ -70,6 +71,7 @@ private:
     void Reindex();  // from pairs_, growing the table to fit
 
     static void FillSides(Pair& pair, const ColliderState& a, const ColliderState& b);
+    static bool NobodyReadsPoints(const Pair& pair);
     enum class Event { Enter, Stay, Exit };
     void Send(const Pair& pair, Event event);
     static void SendTo(const Side& receiver, Event event, bool trigger, const Side& other,
