@@ -132,8 +132,10 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
     if (btSingleConstraintRowSolver rows = VectorRowSolverLowerLimit()) {
         setConstraintRowSolverLowerLimit(rows);
     }
-    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    blocks_.WriteBack();  // the joint rows' impulses, for Bullet's finish
+    return result;
 }
 
 // A joint row changes the velocities of its two bodies only, and bodies that do not move
@@ -212,6 +214,7 @@ void ConstraintSolver::InterleaveIndependentRows() {
             btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[row];
             jointOrder_.push_back({&c, &m_tmpSolverBodyPool[c.m_solverBodyIdA],
                                    &m_tmpSolverBodyPool[c.m_solverBodyIdB],
+                                   moves(c.m_solverBodyIdA), moves(c.m_solverBodyIdB), g,
                                    btScalar(1) / c.m_jacDiagABInv});
             if (at < groupEnd_[static_cast<size_t>(g)]) active_[kept++] = g;
         }
@@ -244,13 +247,21 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
         const btSolverConstraint* rows = joints ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
         if (iteration == 0 || static_cast<int>(jointOrder_.size()) != joints ||
             orderedBodies_ != pool || orderedRows_ != rows) {
+            // Only the body pool can move within a solve (a joint's body first met in the
+            // per-iteration loop below); the rows keep their impulses across the rebuild.
+            if (orderedRows_ == rows) blocks_.WriteBack();
             InterleaveIndependentRows();
             orderedBodies_ = pool;
             orderedRows_ = rows;
+            inBlocks_ = blocks_.Build(jointOrder_);
         }
-        for (const OrderedRow& row : jointOrder_) {
-            if (iteration < row.row->m_overrideNumSolverIterations)
-                note(ApplyRow(*row.a, *row.b, *row.row) * row.inverseDiagonal);
+        if (inBlocks_) {
+            residualSq = blocks_.Solve(iteration, residualSq);
+        } else {
+            for (const RowBlocks::Row& row : jointOrder_) {
+                if (iteration < row.row->m_overrideNumSolverIterations)
+                    note(ApplyRow(*row.a, *row.b, *row.row) * row.inverseDiagonal);
+            }
         }
         if (iteration >= info.m_numIterations) return residualSq;
         for (int j = 0; j < numConstraints; ++j) {

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+#include "platform/physics/detail/RowBlocks.hpp"
+
 namespace eng::detail {
 
 // Bullet as built for Linux and the browser solves each constraint row with plain scalar
@@ -32,13 +34,11 @@ protected:
 private:
     void InterleaveIndependentRows();
 
-    struct OrderedRow {
-        btSolverConstraint* row;  // in the joint row pool
-        btSolverBody* a;          // its two bodies in the body pool
-        btSolverBody* b;
-        btScalar inverseDiagonal;  // 1 / its m_jacDiagABInv: the same each iteration
-    };
-    std::vector<OrderedRow> jointOrder_;           // joint rows in the order solved
+    // Joint rows in the order solved, holding their row and bodies in the pools and
+    // 1 / m_jacDiagABInv (the same each iteration).
+    std::vector<RowBlocks::Row> jointOrder_;
+    RowBlocks blocks_;  // the same rows four at a time, while a solve runs
+    bool inBlocks_ = false;
     const btSolverBody* orderedBodies_ = nullptr;  // the pools jointOrder_ points into
     const btSolverConstraint* orderedRows_ = nullptr;
     // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
