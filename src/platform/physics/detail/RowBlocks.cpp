@@ -100,162 +100,283 @@ Lanes Keep(__m128 mask, const Lanes& changed, const Lanes& old) {
 
 }  // namespace
 
-bool RowBlocks::Build(const std::vector<Row>& rows) {
-    blocks_.clear();
-    for (const Row& r : rows) {
-        if (r.a == r.b && r.aMoves) {
-            blocks_.clear();
-            return false;
+void RowBlocks::AddRun(const std::vector<Row>& rows, const int (&from)[4], const int (&to)[4],
+                       int lanes) {
+    Run& run = runs_.emplace_back();
+    run.first = static_cast<int>(rows_.size());
+    run.count = 0;
+    run.fewestIterations = INT_MAX;
+    run.unitFactors = true;
+    for (int l = 0; l < 4; ++l) {
+        run.readA[l] = run.readB[l] = run.writeA[l] = run.writeB[l] = &sink_;
+        if (l < lanes && to[l] - from[l] > run.count) run.count = to[l] - from[l];
+    }
+    for (int l = 0; l < lanes; ++l) {
+        const Row& r = rows[static_cast<size_t>(from[l])];
+        run.readA[l] = r.a;
+        run.readB[l] = r.b;
+        run.writeA[l] = r.aMoves ? r.a : &sink_;
+        run.writeB[l] = r.bMoves ? r.b : &sink_;
+        Put(run.linFactorA, l, r.a->m_linearFactor);
+        Put(run.angFactorA, l, r.a->m_angularFactor);
+        Put(run.linFactorB, l, r.b->m_linearFactor);
+        Put(run.angFactorB, l, r.b->m_angularFactor);
+        run.unitFactors = run.unitFactors && IsOne(r.a->m_linearFactor) &&
+                          IsOne(r.a->m_angularFactor) && IsOne(r.b->m_linearFactor) &&
+                          IsOne(r.b->m_angularFactor);
+    }
+#ifndef NDEBUG
+    // Lanes run at once: no moving body may be pushed by two of them.
+    for (int l = 0; l < 4; ++l) {
+        for (int k = 0; k < l; ++k) {
+            for (const btSolverBody* w : {run.writeA[k], run.writeB[k]}) {
+                assert(w == &sink_ || (w != run.writeA[l] && w != run.writeB[l]));
+            }
         }
     }
-    int lanes = 4;
-    int groups[4] = {};
-    for (const Row& r : rows) {
-        bool taken = lanes == 4;
-        for (int l = 0; l < lanes && !taken; ++l)
-            taken = groups[l] == r.group;
-        if (taken) {
-            Block& b = blocks_.emplace_back();
-            for (int l = 0; l < 4; ++l) {
-                b.readA[l] = b.readB[l] = b.writeA[l] = b.writeB[l] = &sink_;
-                b.iterations[l] = INT_MAX;
-            }
-            b.fewestIterations = INT_MAX;
-            b.unitFactors = true;
-            lanes = 0;
-        }
-        Block& b = blocks_.back();
-        const int l = lanes++;
-        groups[l] = r.group;
-        const btSolverConstraint& c = *r.row;
-        Put(b.n1, l, c.m_contactNormal1);
-        Put(b.r1, l, c.m_relpos1CrossNormal);
-        Put(b.n2, l, c.m_contactNormal2);
-        Put(b.r2, l, c.m_relpos2CrossNormal);
-        Put(b.linA, l, c.m_contactNormal1 * r.a->m_invMass);
-        Put(b.angA, l, c.m_angularComponentA);
-        Put(b.linB, l, c.m_contactNormal2 * r.b->m_invMass);
-        Put(b.angB, l, c.m_angularComponentB);
-        Put(b.linFactorA, l, r.a->m_linearFactor);
-        Put(b.angFactorA, l, r.a->m_angularFactor);
-        Put(b.linFactorB, l, r.b->m_linearFactor);
-        Put(b.angFactorB, l, r.b->m_angularFactor);
-        b.unitFactors = b.unitFactors && IsOne(r.a->m_linearFactor) &&
-                        IsOne(r.a->m_angularFactor) && IsOne(r.b->m_linearFactor) &&
-                        IsOne(r.b->m_angularFactor);
-        b.rhs[l] = c.m_rhs;
-        b.cfm[l] = c.m_cfm;
-        b.jacDiagABInv[l] = c.m_jacDiagABInv;
-        b.lower[l] = c.m_lowerLimit;
-        b.upper[l] = c.m_upperLimit;
-        b.inverseDiagonal[l] = r.inverseDiagonal;
-        b.applied[l] = c.m_appliedImpulse;
-        b.iterations[l] = c.m_overrideNumSolverIterations;
-        if (c.m_overrideNumSolverIterations < b.fewestIterations)
-            b.fewestIterations = c.m_overrideNumSolverIterations;
-        b.readA[l] = r.a;
-        b.readB[l] = r.b;
-        b.writeA[l] = r.aMoves ? r.a : &sink_;
-        b.writeB[l] = r.bMoves ? r.b : &sink_;
-        b.rows[l] = r.row;
-#ifndef NDEBUG
-        // Lanes run at once: no moving body may be pushed by two of them.
-        for (int k = 0; k < l; ++k) {
-            for (const btSolverBody* w : {b.writeA[k], b.writeB[k]}) {
-                assert(w == &sink_ || (w != b.writeA[l] && w != b.writeB[l]));
-            }
-        }
 #endif
+    for (int i = 0; i < run.count; ++i) {
+        LaneRow& lr = rows_.emplace_back();  // not zeroed: every lane is written below
+        for (int l = 0; l < 4; ++l) {
+            if (l >= lanes || from[l] + i >= to[l]) {
+                // Changes nothing: the impulse comes out +0 and every push -0, and x + -0 is x
+                // for every x, signed zeros included.
+                for (float(*v)[3][4] : {&lr.n1, &lr.r1, &lr.n2, &lr.r2}) {
+                    for (int k = 0; k < 3; ++k)
+                        (*v)[k][l] = 0.0f;
+                }
+                for (float(*v)[3][4] : {&lr.linA, &lr.angA, &lr.linB, &lr.angB}) {
+                    for (int k = 0; k < 3; ++k)
+                        (*v)[k][l] = -0.0f;
+                }
+                lr.rhs[l] = lr.cfm[l] = lr.jacDiagABInv[l] = lr.lower[l] = lr.upper[l] = 0.0f;
+                lr.inverseDiagonal[l] = lr.applied[l] = 0.0f;
+                lr.iterations[l] = INT_MAX;
+                targets_.push_back(nullptr);
+                continue;
+            }
+            const Row& r = rows[static_cast<size_t>(from[l] + i)];
+            const btSolverConstraint& c = *r.row;
+            Put(lr.n1, l, c.m_contactNormal1);
+            Put(lr.r1, l, c.m_relpos1CrossNormal);
+            Put(lr.n2, l, c.m_contactNormal2);
+            Put(lr.r2, l, c.m_relpos2CrossNormal);
+            Put(lr.linA, l, c.m_contactNormal1 * r.a->m_invMass);
+            Put(lr.angA, l, c.m_angularComponentA);
+            Put(lr.linB, l, c.m_contactNormal2 * r.b->m_invMass);
+            Put(lr.angB, l, c.m_angularComponentB);
+            lr.rhs[l] = c.m_rhs;
+            lr.cfm[l] = c.m_cfm;
+            lr.jacDiagABInv[l] = c.m_jacDiagABInv;
+            lr.lower[l] = c.m_lowerLimit;
+            lr.upper[l] = c.m_upperLimit;
+            lr.inverseDiagonal[l] = r.inverseDiagonal;
+            lr.applied[l] = c.m_appliedImpulse;
+            lr.iterations[l] = c.m_overrideNumSolverIterations;
+            if (lr.iterations[l] < run.fewestIterations) run.fewestIterations = lr.iterations[l];
+            targets_.push_back(r.row);
+        }
+    }
+}
+
+bool RowBlocks::Build(const std::vector<Row>& rows) {
+    runs_.clear();
+    rows_.clear();
+    targets_.clear();
+    // Where each group's rows start; a group's rows come together.
+    groupStart_.clear();
+    for (size_t j = 0; j < rows.size(); ++j) {
+        const Row& r = rows[j];
+        if (r.a == r.b && r.aMoves) return false;
+        if (j == 0 || r.group != rows[j - 1].group) groupStart_.push_back(static_cast<int>(j));
+    }
+    const int groups = static_cast<int>(groupStart_.size());
+    groupStart_.push_back(static_cast<int>(rows.size()));
+    groupNext_.assign(groupStart_.begin(), groupStart_.end() - 1);
+    active_.resize(static_cast<size_t>(groups));
+    for (int g = 0; g < groups; ++g)
+        active_[static_cast<size_t>(g)] = g;
+    // The groups take turns, four at a time, each with its next stretch of rows on one pair
+    // of bodies (a joint).
+    const auto samePair = [&rows](int i, int j) {
+        const Row& x = rows[static_cast<size_t>(i)];
+        const Row& y = rows[static_cast<size_t>(j)];
+        return x.a == y.a && x.b == y.b;
+    };
+    size_t at = 0;
+    while (!active_.empty()) {
+        const size_t n = active_.size();
+        const int lanes = n < 4 ? static_cast<int>(n) : 4;
+        int from[4] = {}, to[4] = {};
+        for (int l = 0; l < lanes; ++l) {
+            const int g = active_[(at + static_cast<size_t>(l)) % n];
+            const int end = groupStart_[static_cast<size_t>(g) + 1];
+            int& next = groupNext_[static_cast<size_t>(g)];
+            from[l] = next;
+            while (++next < end && samePair(from[l], next)) {
+            }
+            to[l] = next;
+        }
+        AddRun(rows, from, to, lanes);
+        Run& run = runs_.back();
+        for (int l = 0; l < 4; ++l)
+            run.groups[l] = l < lanes ? active_[(at + static_cast<size_t>(l)) % n] : -1;
+        if (runs_.size() > 1) {
+            Run& before = runs_[runs_.size() - 2];
+            before.apartFromNext = true;
+            for (const int g : before.groups) {
+                for (const int h : run.groups)
+                    before.apartFromNext = before.apartFromNext && (g < 0 || g != h);
+            }
+        }
+        // Drop the groups that have run out; the turn goes on after the last one taken.
+        const size_t resume = (at + static_cast<size_t>(lanes)) % n;
+        size_t kept = 0, nextAt = 0;
+        for (size_t i = 0; i < n; ++i) {
+            const int g = active_[i];
+            if (i == resume) nextAt = kept;
+            if (groupNext_[static_cast<size_t>(g)] < groupStart_[static_cast<size_t>(g) + 1])
+                active_[kept++] = g;
+        }
+        active_.resize(kept);
+        at = nextAt < kept ? nextAt : 0;
     }
     return true;
 }
 
-template <bool kMasked, bool kUnitFactors>
-void RowBlocks::SolveBlock(Block& block, int iteration, float* residualSq) {
-    Block& k = block;
-    const Lanes dvA = Gather(k.readA[0]->m_deltaLinearVelocity, k.readA[1]->m_deltaLinearVelocity,
-                             k.readA[2]->m_deltaLinearVelocity, k.readA[3]->m_deltaLinearVelocity);
-    const Lanes dwA =
-        Gather(k.readA[0]->m_deltaAngularVelocity, k.readA[1]->m_deltaAngularVelocity,
-               k.readA[2]->m_deltaAngularVelocity, k.readA[3]->m_deltaAngularVelocity);
-    const Lanes dvB = Gather(k.readB[0]->m_deltaLinearVelocity, k.readB[1]->m_deltaLinearVelocity,
-                             k.readB[2]->m_deltaLinearVelocity, k.readB[3]->m_deltaLinearVelocity);
-    const Lanes dwB =
-        Gather(k.readB[0]->m_deltaAngularVelocity, k.readB[1]->m_deltaAngularVelocity,
-               k.readB[2]->m_deltaAngularVelocity, k.readB[3]->m_deltaAngularVelocity);
+namespace {
+
+// A run's bodies' velocities, lane by lane, while its rows are solved.
+struct RunState {
+    Lanes vA, wA, vB, wB;
+};
+
+template <class Run>
+[[gnu::always_inline]] inline RunState Take(const Run& k) {
+    return {Gather(k.readA[0]->m_deltaLinearVelocity, k.readA[1]->m_deltaLinearVelocity,
+                   k.readA[2]->m_deltaLinearVelocity, k.readA[3]->m_deltaLinearVelocity),
+            Gather(k.readA[0]->m_deltaAngularVelocity, k.readA[1]->m_deltaAngularVelocity,
+                   k.readA[2]->m_deltaAngularVelocity, k.readA[3]->m_deltaAngularVelocity),
+            Gather(k.readB[0]->m_deltaLinearVelocity, k.readB[1]->m_deltaLinearVelocity,
+                   k.readB[2]->m_deltaLinearVelocity, k.readB[3]->m_deltaLinearVelocity),
+            Gather(k.readB[0]->m_deltaAngularVelocity, k.readB[1]->m_deltaAngularVelocity,
+                   k.readB[2]->m_deltaAngularVelocity, k.readB[3]->m_deltaAngularVelocity)};
+}
+
+template <class Run>
+[[gnu::always_inline]] inline void Give(const Run& k, const RunState& s) {
+    Scatter(s.vA, k.writeA[0]->m_deltaLinearVelocity, k.writeA[1]->m_deltaLinearVelocity,
+            k.writeA[2]->m_deltaLinearVelocity, k.writeA[3]->m_deltaLinearVelocity);
+    Scatter(s.wA, k.writeA[0]->m_deltaAngularVelocity, k.writeA[1]->m_deltaAngularVelocity,
+            k.writeA[2]->m_deltaAngularVelocity, k.writeA[3]->m_deltaAngularVelocity);
+    Scatter(s.vB, k.writeB[0]->m_deltaLinearVelocity, k.writeB[1]->m_deltaLinearVelocity,
+            k.writeB[2]->m_deltaLinearVelocity, k.writeB[3]->m_deltaLinearVelocity);
+    Scatter(s.wB, k.writeB[0]->m_deltaAngularVelocity, k.writeB[1]->m_deltaAngularVelocity,
+            k.writeB[2]->m_deltaAngularVelocity, k.writeB[3]->m_deltaAngularVelocity);
+}
+
+// One row in each lane.
+template <bool kMasked, bool kUnitFactors, class LaneRow, class Run>
+[[gnu::always_inline]] inline void Step(RunState& s, LaneRow& r, const Run& k, int iteration,
+                                        __m128& squares) {
     // The one-row solver's sums, in its order: rhs - applied·cfm, less each body's
     // (linear + angular) · jacDiagABInv, body A first.
-    const __m128 sideA = _mm_add_ps(Dot(k.n1, dvA), Dot(k.r1, dwA));
-    const __m128 sideB = _mm_add_ps(Dot(k.n2, dvB), Dot(k.r2, dwB));
-    const __m128 applied = At(k.applied);
-    const __m128 jd = At(k.jacDiagABInv);
-    __m128 delta = _mm_sub_ps(At(k.rhs), _mm_mul_ps(applied, At(k.cfm)));
+    const __m128 sideA = _mm_add_ps(Dot(r.n1, s.vA), Dot(r.r1, s.wA));
+    const __m128 sideB = _mm_add_ps(Dot(r.n2, s.vB), Dot(r.r2, s.wB));
+    const __m128 applied = At(r.applied);
+    const __m128 jd = At(r.jacDiagABInv);
+    __m128 delta = _mm_sub_ps(At(r.rhs), _mm_mul_ps(applied, At(r.cfm)));
     delta = _mm_sub_ps(delta, _mm_mul_ps(sideA, jd));
     delta = _mm_sub_ps(delta, _mm_mul_ps(sideB, jd));
     // The clamp: below the lower limit first, then above the upper.
-    const __m128 lower = At(k.lower);
-    const __m128 upper = At(k.upper);
+    const __m128 lower = At(r.lower);
+    const __m128 upper = At(r.upper);
     const __m128 sum = _mm_add_ps(applied, delta);
     const __m128 low = _mm_cmplt_ps(sum, lower);
     const __m128 high = _mm_andnot_ps(low, _mm_cmpgt_ps(sum, upper));
     __m128 nowApplied = Select(low, lower, Select(high, upper, sum));
     delta =
         Select(low, _mm_sub_ps(lower, applied), Select(high, _mm_sub_ps(upper, applied), delta));
-    const Lanes nvA = PushLinear<kUnitFactors>(dvA, k.linA, k.linFactorA, delta);
-    const Lanes nwA = PushAngular<kUnitFactors>(dwA, k.angA, k.angFactorA, delta);
-    const Lanes nvB = PushLinear<kUnitFactors>(dvB, k.linB, k.linFactorB, delta);
-    const Lanes nwB = PushAngular<kUnitFactors>(dwB, k.angB, k.angFactorB, delta);
-    const __m128 residual = _mm_mul_ps(delta, At(k.inverseDiagonal));
+    const __m128 residual = _mm_mul_ps(delta, At(r.inverseDiagonal));
     __m128 square = _mm_mul_ps(residual, residual);
     if constexpr (kMasked) {
         // Lanes whose row has run its own count of iterations are left as they were.
         const __m128 on = _mm_castsi128_ps(
             _mm_cmplt_epi32(_mm_set1_epi32(iteration),
-                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(k.iterations))));
+                            _mm_loadu_si128(reinterpret_cast<const __m128i*>(r.iterations))));
         nowApplied = Select(on, nowApplied, applied);
         square = _mm_and_ps(on, square);
-        _mm_store_ps(k.applied, nowApplied);
-        _mm_store_ps(residualSq, _mm_max_ps(At(residualSq), square));
-        Scatter(Keep(on, nvA, dvA), k.writeA[0]->m_deltaLinearVelocity,
-                k.writeA[1]->m_deltaLinearVelocity, k.writeA[2]->m_deltaLinearVelocity,
-                k.writeA[3]->m_deltaLinearVelocity);
-        Scatter(Keep(on, nwA, dwA), k.writeA[0]->m_deltaAngularVelocity,
-                k.writeA[1]->m_deltaAngularVelocity, k.writeA[2]->m_deltaAngularVelocity,
-                k.writeA[3]->m_deltaAngularVelocity);
-        Scatter(Keep(on, nvB, dvB), k.writeB[0]->m_deltaLinearVelocity,
-                k.writeB[1]->m_deltaLinearVelocity, k.writeB[2]->m_deltaLinearVelocity,
-                k.writeB[3]->m_deltaLinearVelocity);
-        Scatter(Keep(on, nwB, dwB), k.writeB[0]->m_deltaAngularVelocity,
-                k.writeB[1]->m_deltaAngularVelocity, k.writeB[2]->m_deltaAngularVelocity,
-                k.writeB[3]->m_deltaAngularVelocity);
+        s.vA = Keep(on, PushLinear<kUnitFactors>(s.vA, r.linA, k.linFactorA, delta), s.vA);
+        s.wA = Keep(on, PushAngular<kUnitFactors>(s.wA, r.angA, k.angFactorA, delta), s.wA);
+        s.vB = Keep(on, PushLinear<kUnitFactors>(s.vB, r.linB, k.linFactorB, delta), s.vB);
+        s.wB = Keep(on, PushAngular<kUnitFactors>(s.wB, r.angB, k.angFactorB, delta), s.wB);
     } else {
         (void)iteration;
-        _mm_store_ps(k.applied, nowApplied);
-        _mm_store_ps(residualSq, _mm_max_ps(At(residualSq), square));
-        Scatter(nvA, k.writeA[0]->m_deltaLinearVelocity, k.writeA[1]->m_deltaLinearVelocity,
-                k.writeA[2]->m_deltaLinearVelocity, k.writeA[3]->m_deltaLinearVelocity);
-        Scatter(nwA, k.writeA[0]->m_deltaAngularVelocity, k.writeA[1]->m_deltaAngularVelocity,
-                k.writeA[2]->m_deltaAngularVelocity, k.writeA[3]->m_deltaAngularVelocity);
-        Scatter(nvB, k.writeB[0]->m_deltaLinearVelocity, k.writeB[1]->m_deltaLinearVelocity,
-                k.writeB[2]->m_deltaLinearVelocity, k.writeB[3]->m_deltaLinearVelocity);
-        Scatter(nwB, k.writeB[0]->m_deltaAngularVelocity, k.writeB[1]->m_deltaAngularVelocity,
-                k.writeB[2]->m_deltaAngularVelocity, k.writeB[3]->m_deltaAngularVelocity);
+        s.vA = PushLinear<kUnitFactors>(s.vA, r.linA, k.linFactorA, delta);
+        s.wA = PushAngular<kUnitFactors>(s.wA, r.angA, k.angFactorA, delta);
+        s.vB = PushLinear<kUnitFactors>(s.vB, r.linB, k.linFactorB, delta);
+        s.wB = PushAngular<kUnitFactors>(s.wB, r.angB, k.angFactorB, delta);
     }
+    _mm_store_ps(r.applied, nowApplied);
+    squares = _mm_max_ps(squares, square);
+}
+
+}  // namespace
+
+template <bool kMasked, bool kUnitFactors>
+void RowBlocks::SolveRun(Run& run, int iteration, float* residualSq) {
+    RunState s = Take(run);
+    __m128 squares = At(residualSq);
+    LaneRow* const end = rows_.data() + run.first + run.count;
+    for (LaneRow* row = rows_.data() + run.first; row != end; ++row)
+        Step<kMasked, kUnitFactors>(s, *row, run, iteration, squares);
+    _mm_store_ps(residualSq, squares);
+    Give(run, s);
+}
+
+// Two runs of different groups side by side: each run's rows wait on each other's results,
+// the two runs do not, so the core works on one while the other waits.
+void RowBlocks::SolveRunPair(Run& x, Run& y, float* residualSq) {
+    RunState sx = Take(x);
+    RunState sy = Take(y);
+    __m128 squares = At(residualSq);
+    LaneRow* rx = rows_.data() + x.first;
+    LaneRow* ry = rows_.data() + y.first;
+    const int both = x.count < y.count ? x.count : y.count;
+    for (int i = 0; i < both; ++i) {
+        Step<false, true>(sx, *rx++, x, 0, squares);
+        Step<false, true>(sy, *ry++, y, 0, squares);
+    }
+    for (LaneRow* const end = rows_.data() + x.first + x.count; rx != end; ++rx)
+        Step<false, true>(sx, *rx, x, 0, squares);
+    for (LaneRow* const end = rows_.data() + y.first + y.count; ry != end; ++ry)
+        Step<false, true>(sy, *ry, y, 0, squares);
+    _mm_store_ps(residualSq, squares);
+    Give(x, sx);
+    Give(y, sy);
 }
 
 btScalar RowBlocks::Solve(int iteration, btScalar residualSq) {
     alignas(16) float squares[4] = {0.0f, 0.0f, 0.0f, 0.0f};
-    for (Block& block : blocks_) {
-        if (iteration < block.fewestIterations) {
-            if (block.unitFactors) {
-                SolveBlock<false, true>(block, iteration, squares);
+    const size_t runs = runs_.size();
+    const auto plain = [iteration](const Run& run) {
+        return run.unitFactors && iteration < run.fewestIterations;
+    };
+    for (size_t i = 0; i < runs; ++i) {
+        Run& run = runs_[i];
+        if (run.apartFromNext && i + 1 < runs && plain(run) && plain(runs_[i + 1])) {
+            SolveRunPair(run, runs_[i + 1], squares);
+            ++i;
+        } else if (iteration < run.fewestIterations) {
+            if (run.unitFactors) {
+                SolveRun<false, true>(run, iteration, squares);
             } else {
-                SolveBlock<false, false>(block, iteration, squares);
+                SolveRun<false, false>(run, iteration, squares);
             }
-        } else if (block.unitFactors) {
-            SolveBlock<true, true>(block, iteration, squares);
+        } else if (run.unitFactors) {
+            SolveRun<true, true>(run, iteration, squares);
         } else {
-            SolveBlock<true, false>(block, iteration, squares);
+            SolveRun<true, false>(run, iteration, squares);
         }
     }
     for (const float s : squares)
@@ -264,12 +385,13 @@ btScalar RowBlocks::Solve(int iteration, btScalar residualSq) {
 }
 
 void RowBlocks::WriteBack() {
-    for (const Block& block : blocks_) {
-        for (int l = 0; l < 4; ++l) {
-            if (block.rows[l]) block.rows[l]->m_appliedImpulse = block.applied[l];
-        }
+    for (size_t i = 0; i < targets_.size(); ++i) {
+        if (btSolverConstraint* row = targets_[i])
+            row->m_appliedImpulse = rows_[i / 4].applied[i % 4];
     }
-    blocks_.clear();
+    runs_.clear();
+    rows_.clear();
+    targets_.clear();
 }
 
 #else

@@ -32,17 +32,24 @@ protected:
                                   btIDebugDraw* debugDrawer) override;
 
 private:
-    void InterleaveIndependentRows();
+    void GroupIndependentRows();
+    void MakeGroups();
+    void TakeTurns();
 
-    // Joint rows in the order solved, holding their row and bodies in the pools and
-    // 1 / m_jacDiagABInv (the same each iteration).
+    // Joint rows group by group (or in turns, see TakeTurns), holding their row and bodies
+    // in the pools and 1 / m_jacDiagABInv (the same each iteration).
     std::vector<RowBlocks::Row> jointOrder_;
     RowBlocks blocks_;  // the same rows four at a time, while a solve runs
     bool inBlocks_ = false;
     const btSolverBody* orderedBodies_ = nullptr;  // the pools jointOrder_ points into
     const btSolverConstraint* orderedRows_ = nullptr;
-    // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
-    std::vector<int> root_, groupOf_, groupStart_, groupEnd_, rowGroup_, byGroup_, active_;
+    // The grouping: stretches of one joint's rows, group by group, each one's group, and what
+    // it was made from (see GroupIndependentRows).
+    std::vector<int> byGroup_, groupOfRow_, groupedShape_;
+    std::vector<int> stretchStart_;  // this solve's stretches, in solve order
+    // Scratch, kept to avoid allocating each step.
+    std::vector<int> shape_, root_, groupOf_, groupStart_, groupEnd_, rowGroup_, active_;
+    std::vector<RowBlocks::Row> turns_;
 };
 
 }  // namespace eng::detail
