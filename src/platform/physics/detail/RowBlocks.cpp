@@ -334,26 +334,56 @@ void RowBlocks::SolveRun(Run& run, int iteration, float* residualSq) {
     Give(run, s);
 }
 
+namespace {
+
 // Two runs of different groups side by side: each run's rows wait on each other's results,
 // the two runs do not, so the core works on one while the other waits.
-void RowBlocks::SolveRunPair(Run& x, Run& y, float* residualSq) {
+template <class LaneRow, class Run>
+[[gnu::always_inline]] inline void PairBody(LaneRow* rows, Run& x, Run& y, float* residualSq) {
     RunState sx = Take(x);
     RunState sy = Take(y);
     __m128 squares = At(residualSq);
-    LaneRow* rx = rows_.data() + x.first;
-    LaneRow* ry = rows_.data() + y.first;
+    LaneRow* rx = rows + x.first;
+    LaneRow* ry = rows + y.first;
     const int both = x.count < y.count ? x.count : y.count;
     for (int i = 0; i < both; ++i) {
         Step<false, true>(sx, *rx++, x, 0, squares);
         Step<false, true>(sy, *ry++, y, 0, squares);
     }
-    for (LaneRow* const end = rows_.data() + x.first + x.count; rx != end; ++rx)
+    for (LaneRow* const end = rows + x.first + x.count; rx != end; ++rx)
         Step<false, true>(sx, *rx, x, 0, squares);
-    for (LaneRow* const end = rows_.data() + y.first + y.count; ry != end; ++ry)
+    for (LaneRow* const end = rows + y.first + y.count; ry != end; ++ry)
         Step<false, true>(sy, *ry, y, 0, squares);
     _mm_store_ps(residualSq, squares);
     Give(x, sx);
     Give(y, sy);
+}
+
+// The same instructions in their three-operand encoding, where the processor has it: the
+// same arithmetic, without the register copies the two-operand forms need.
+template <class LaneRow, class Run>
+[[gnu::target("avx")]] void PairThreeOperand(LaneRow* rows, Run& x, Run& y, float* residualSq) {
+    PairBody(rows, x, y, residualSq);
+}
+
+template <class LaneRow, class Run>
+void PairTwoOperand(LaneRow* rows, Run& x, Run& y, float* residualSq) {
+    PairBody(rows, x, y, residualSq);
+}
+
+bool HasThreeOperandForms() {
+    static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+
+}  // namespace
+
+void RowBlocks::SolveRunPair(Run& x, Run& y, float* residualSq) {
+    if (HasThreeOperandForms()) {
+        PairThreeOperand(rows_.data(), x, y, residualSq);
+    } else {
+        PairTwoOperand(rows_.data(), x, y, residualSq);
+    }
 }
 
 btScalar RowBlocks::Solve(int iteration, btScalar residualSq) {

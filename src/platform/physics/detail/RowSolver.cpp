@@ -327,12 +327,18 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
             }
         }
         if (iteration >= info.m_numIterations) return residualSq;
+        // A joint's solver bodies are looked up (and made, if new) in the first iteration;
+        // later lookups give the same bodies, so they are kept for the rest of the solve.
+        if (iteration == 0) obsoleteBodies_.assign(static_cast<size_t>(numConstraints), {-1, -1});
         for (int j = 0; j < numConstraints; ++j) {
             if (!constraints[j]->isEnabled()) continue;
-            const int a = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
-            const int b = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
-            constraints[j]->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
-                                                    info.m_timeStep);
+            std::pair<int, int>& ids = obsoleteBodies_[static_cast<size_t>(j)];
+            if (ids.first < 0) {
+                ids.first = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
+                ids.second = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
+            }
+            constraints[j]->solveConstraintObsolete(
+                m_tmpSolverBodyPool[ids.first], m_tmpSolverBodyPool[ids.second], info.m_timeStep);
         }
         pool = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
         const int contacts = m_tmpSolverContactConstraintPool.size();

@@ -2,6 +2,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <utility>
 #include <vector>
 
 #include "platform/physics/detail/RowBlocks.hpp"
@@ -50,6 +51,7 @@ private:
     // Scratch, kept to avoid allocating each step.
     std::vector<int> shape_, root_, groupOf_, groupStart_, groupEnd_, rowGroup_, active_;
     std::vector<RowBlocks::Row> turns_;
+    std::vector<std::pair<int, int>> obsoleteBodies_;  // each joint's two solver bodies
 };
 
 }  // namespace eng::detail
