@@ -17,6 +17,11 @@ namespace eng::detail {
 btSingleConstraintRowSolver VectorRowSolver();            // equality rows, with bounds
 btSingleConstraintRowSolver VectorRowSolverLowerLimit();  // contact rows: a lower bound only
 
+// For btContactSolverInfo::m_minimumSolverBatchSize: every island of a step in one solve, so
+// that the rows of many ragdolls are there to run side by side. Islands share no moving body,
+// so each one's rows see what they would see solved on its own.
+inline constexpr int kAllIslandsInOneSolve = 1 << 30;
+
 // Bullet's sequential impulse solver with those rows. The solver resets its row functions
 // whenever its mode changes, so they are put back before every solve.
 class ConstraintSolver : public btSequentialImpulseConstraintSolver {
@@ -41,9 +46,11 @@ private:
     // in the pools and 1 / m_jacDiagABInv (the same each iteration).
     std::vector<RowBlocks::Row> jointOrder_;
     RowBlocks blocks_;  // the same rows four at a time, while a solve runs
-    bool inBlocks_ = false;
-    const btSolverBody* orderedBodies_ = nullptr;  // the pools jointOrder_ points into
-    const btSolverConstraint* orderedRows_ = nullptr;
+    // Used by the iteration on vector units only: whether the rows are in blocks_, and the
+    // pools jointOrder_ points into.
+    [[maybe_unused]] bool inBlocks_ = false;
+    [[maybe_unused]] const btSolverBody* orderedBodies_ = nullptr;
+    [[maybe_unused]] const btSolverConstraint* orderedRows_ = nullptr;
     // The grouping: stretches of one joint's rows, group by group, each one's group, and what
     // it was made from (see GroupIndependentRows).
     std::vector<int> byGroup_, groupOfRow_, groupedShape_;
