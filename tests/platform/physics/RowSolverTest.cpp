@@ -136,6 +136,30 @@ TEST(RowSolverTest, ChainsComeOutAsBulletSolvesThemToTheBit) {
     EXPECT_TRUE(touched);  // the limbs met the ground: contact rows were solved too
 }
 
+// A joint that ties a body to itself would put both its pushes on one body within a lane:
+// such a solve takes the rows one at a time, in turns, and still comes out to the bit.
+TEST(RowSolverTest, AJointOnOneBodyTakesTheRowsOneAtATime) {
+    RawWorld bullet(std::make_unique<btSequentialImpulseConstraintSolver>());
+    RawWorld engine(std::make_unique<eng::detail::ConstraintSolver>());
+    for (RawWorld* w : {&bullet, &engine}) {
+        btRigidBody& limb = *w->bodies[2];
+        w->joints.push_back(std::make_unique<btPoint2PointConstraint>(
+            limb, limb, btVector3(0, 0.5f, 0), btVector3(0.05f, 0.45f, 0)));
+        w->world->addConstraint(w->joints.back().get(), true);
+    }
+    for (int step = 0; step < 60; ++step) {
+        for (RawWorld* w : {&bullet, &engine})
+            w->world->stepSimulation(0.02f, 0);
+        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
+            const btTransform& a = bullet.bodies[i]->getWorldTransform();
+            const btTransform& b = engine.bodies[i]->getWorldTransform();
+            ASSERT_EQ(0, std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats,
+                                     3 * sizeof(btScalar)))
+                << "body " << i << ", step " << step;
+        }
+    }
+}
+
 // Fourteen chains: enough groups for the rows of two joints' worth of groups to be solved at
 // once, and joints that stop early or go on after the world's iterations.
 TEST(RowSolverTest, ManyChainsWithTheirOwnIterationCountsComeOutToTheBit) {
