@@ -2,16 +2,14 @@
 
 namespace game {
 
-void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount) {
+void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount) {
     taraf.resize(vertexCount);
     genisletilmisNoktalar.resize(vertexCount);
     olcekliNoktalar = genisletilmisNoktalar.data();
     yeniIndis.resize(vertexCount);
-    ilkKullanim.resize(vertexCount);
-    ilkIsaretleri.resize(markCount);
-    ucgenSinifi.resize(indexCount / 3);
     karisik.clear();
     karisik.reserve(indexCount / 3 + 1);
+    bekleyenler.clear();
     solTarafNoktalari.resize(vertexCount);
     sagTarafNoktalari.resize(vertexCount);
     // One spare index: the split writes triangles four indices at a time.
