@@ -7,11 +7,11 @@ void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount) {
     genisletilmisNoktalar.resize(vertexCount);
     olcekliNoktalar = genisletilmisNoktalar.data();
     yeniIndis.resize(vertexCount);
-    karisik.clear();
-    karisik.reserve(indexCount / 3 + 1);
+    karisik.resize(indexCount / 3);
     bekleyenler.clear();
-    solTarafNoktalari.resize(vertexCount);
-    sagTarafNoktalari.resize(vertexCount);
+    // One spare vertex each: the split writes positions four floats at a time.
+    solTarafNoktalari.resize(vertexCount + 1);
+    sagTarafNoktalari.resize(vertexCount + 1);
     // One spare index: the split writes triangles four indices at a time.
     solTarafUcgenleri.resize(indexCount + 1);
     sagTarafUcgenleri.resize(indexCount + 1);

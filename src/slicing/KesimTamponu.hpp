@@ -65,7 +65,7 @@ public:
     std::vector<std::uint64_t> bekleyenler;
     std::vector<KoseAraligi> araliklar;
     // Triangles crossing the plane, in mesh order.
-    std::vector<KarisikUcgen> karisik;
+    std::vector<KarisikUcgen, BaslatmasizAyirici<KarisikUcgen>> karisik;
 
     NoktaListesi solTarafNoktalari;
     IndisListesi solTarafUcgenleri;

@@ -91,6 +91,11 @@ Vec3 OrtakKenarKesimi(Vec3 a, Vec3 b, Vec3 n, float d, float nLen) {
 // positive); a bad corner (4) makes any sum larger.
 constexpr unsigned kButun = 1u << 0 | 1u << 3;
 
+// While the whole triangles are numbered, a vertex's place word holds its place times 16 plus
+// its side, so the triangle pass reads one table: the sum of three words is the triangle's class
+// in its low four bits (at most 12), the place is the word shifted down. Not placed: -1.
+constexpr int kYersiz = -16;
+
 // The side of a scaled vertex: 0 negative, 1 positive, 4 when it is not finite. No branch: x * 0
 // is 0 exactly for finite x, NaN otherwise. The sum runs as glm::dot's does.
 std::uint8_t Taraf(float x, float y, float z, Vec3 n, float d) {
@@ -124,8 +129,10 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
     const float* giris = reinterpret_cast<const float*>(kaynak);
     float* genis = reinterpret_cast<float*>(t.genisletilmisNoktalar.data());
     std::uint8_t* taraf = t.taraf.data();
+    int* yer = t.yeniIndis.data();
     std::size_t i = 0;
 #if defined(__SSE2__)
+    const __m128i yersiz = _mm_set1_epi32(kYersiz), sifirI = _mm_setzero_si128();
     // Twelve floats are four vertices (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3).
     const __m128 olcekA = _mm_setr_ps(scale.x, scale.y, scale.z, scale.x);
     const __m128 olcekB = _mm_setr_ps(scale.y, scale.z, scale.x, scale.y);
@@ -159,7 +166,11 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
                          sifir);
         const int maske =
             _mm_movemask_ps(_mm_cmpgt_ps(uzaklik, sifir)) | (_mm_movemask_ps(sonlu) << 4);
-        std::memcpy(taraf + i, &kDortTaraf[static_cast<std::size_t>(maske)], 4);
+        const std::uint32_t dort = kDortTaraf[static_cast<std::size_t>(maske)];
+        std::memcpy(taraf + i, &dort, 4);
+        const __m128i baytlar = _mm_cvtsi32_si128(static_cast<int>(dort));
+        const __m128i kelimeler = _mm_unpacklo_epi16(_mm_unpacklo_epi8(baytlar, sifirI), sifirI);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(yer + i), _mm_or_si128(kelimeler, yersiz));
     }
 #endif
     for (; i < V; ++i) {
@@ -173,6 +184,7 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
             genis[3 * i + 2] = z;
         }
         taraf[i] = Taraf(x, y, z, n, d);
+        yer[i] = kYersiz | taraf[i];
     }
 }
 
@@ -200,93 +212,115 @@ void Ertele(KesimTamponu& t, const IlkKullanimTablosu& tablo, const IlkKullanimT
     }
 }
 
+// A vertex to the end of both side lists (the positions as one 16-byte write where the target
+// has SSE2: the fourth float lands in the next slot or the lists' spare one); only its side's
+// count moves on, so there is no branch on the side.
+inline void YerVer(std::uint32_t v, int s, const Vec3* genis, int* yeni, Vec3* sol, Vec3* sag,
+                   int& nSol, int& nSag) {
+    yeni[v] = (s ? nSag : nSol) * 16 + s;
+#if defined(__SSE2__)
+    const float* p = &genis[v].x;
+    const __m128 xy = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)));
+    const __m128 xyz = _mm_movelh_ps(xy, _mm_load_ss(p + 2));
+    _mm_storeu_ps(&sol[nSol].x, xyz);
+    _mm_storeu_ps(&sag[nSag].x, xyz);
+#else
+    const Vec3 p = genis[v];
+    sol[nSol] = p;
+    sag[nSag] = p;
+#endif
+    nSol += 1 - s;
+    nSag += s;
+}
+
 // Each side's vertices in the order of their first use by the side's whole triangles: the
 // side's list and each vertex's place in it. The mesh's table has the used vertices in the
 // order of their first use; a vertex whose first triangle is whole is placed right there, the
-// few others (on crossing triangles) wait in a heap for their corner. Each vertex is written to
-// both lists and only its side's count moves on, so there is no branch on the side.
+// few others (on crossing triangles) wait in a heap for their corner. The loop over the table
+// stops only for those, so it keeps its state in registers.
 void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo) {
-    const Vec3* genis = t.olcekliNoktalar;
-    const std::uint8_t* taraf = t.taraf.data();
-    int* yeni = t.yeniIndis.data();
-    std::fill(yeni, yeni + t.yeniIndis.size(), -1);
-    Vec3* sol = t.solTarafNoktalari.data();
-    Vec3* sag = t.sagTarafNoktalari.data();
+    const Vec3* const genis = t.olcekliNoktalar;
+    const std::uint8_t* const taraf = t.taraf.data();
+    int* const yeni = t.yeniIndis.data();
+    Vec3* const sol = t.solTarafNoktalari.data();
+    Vec3* const sag = t.sagTarafNoktalari.data();
     int nSol = 0, nSag = 0;
-    auto yerlestir = [&](std::uint32_t v, int s) {
-        yeni[v] = s ? nSag : nSol;
-        const Vec3 p = genis[v];
-        sol[nSol] = p;
-        sag[nSag] = p;
-        nSol += 1 - s;
-        nSag += s;
-    };
     std::vector<std::uint64_t>& bekleyen = t.bekleyenler;
     std::uint32_t siradaki = IlkKullanimTablosu::kSon;  // the first waiting corner
-    auto sirasiGelenler = [&](std::uint32_t kose) {
+    const IlkKullanimTablosu::Giris* g = tablo.girisler.data();
+    const IlkKullanimTablosu::Giris* const son = g + tablo.girisler.size();
+    for (;;) {
+        int a = nSol, b = nSag;
+        for (; g != son; ++g) {
+            if (g->kose > siradaki) [[unlikely]]
+                break;
+            const unsigned s = taraf[g->nokta];
+            const unsigned toplam = s + taraf[g->diger1] + taraf[g->diger2];
+            if (!((kButun >> toplam) & 1u)) [[unlikely]]
+                break;
+            YerVer(g->nokta, static_cast<int>(s), genis, yeni, sol, sag, a, b);
+        }
+        nSol = a;
+        nSag = b;
+        const std::uint32_t kose = g != son ? g->kose : IlkKullanimTablosu::kSon;
         while (!bekleyen.empty() && (bekleyen.front() >> 32) < kose) {
             const auto v = static_cast<std::uint32_t>(bekleyen.front());
             std::pop_heap(bekleyen.begin(), bekleyen.end(), std::greater<>());
             bekleyen.pop_back();
-            yerlestir(v, taraf[v]);
+            YerVer(v, taraf[v], genis, yeni, sol, sag, nSol, nSag);
         }
+        if (g == son) break;
+        const unsigned toplam = 0u + taraf[g->nokta] + taraf[g->diger1] + taraf[g->diger2];
+        if (!((kButun >> toplam) & 1u)) {
+            Ertele(t, tablo, *g);
+        } else {
+            YerVer(g->nokta, taraf[g->nokta], genis, yeni, sol, sag, nSol, nSag);
+        }
+        ++g;
         siradaki = bekleyen.empty() ? IlkKullanimTablosu::kSon
                                     : static_cast<std::uint32_t>(bekleyen.front() >> 32);
-    };
-    for (const IlkKullanimTablosu::Giris& g : tablo.girisler) {
-        if (g.kose > siradaki) [[unlikely]]
-            sirasiGelenler(g.kose);
-        const unsigned s = taraf[g.nokta];
-        const unsigned toplam = s + taraf[g.diger1] + taraf[g.diger2];
-        if (!((kButun >> toplam) & 1u)) [[unlikely]] {
-            Ertele(t, tablo, g);
-            if (!bekleyen.empty()) siradaki = static_cast<std::uint32_t>(bekleyen.front() >> 32);
-            continue;
-        }
-        yerlestir(g.nokta, static_cast<int>(s));
     }
-    sirasiGelenler(IlkKullanimTablosu::kSon);
     t.solTarafNoktalari.resize(static_cast<std::size_t>(nSol));
     t.sagTarafNoktalari.resize(static_cast<std::size_t>(nSag));
 }
 
 // By a triangle's class, how far each side's triangle list moves on: 3 for a whole triangle of
 // that side.
-constexpr std::array<std::uint8_t, 13> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr std::array<std::uint8_t, 13> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, 16> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, 16> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 // The whole triangles to their sides by look-up of the new places, and the crossing ones
 // collected in mesh order. No branch on the side: each triangle is written to both lists and
 // only its side's cursor moves on (cheaper than picking the list); a triangle that is not whole
 // is overwritten by the next, and the branch on it is rare.
 void UcgenleriYaz(KesimTamponu& t) {
-    const int* yeni = t.yeniIndis.data();
-    const std::uint8_t* taraf = t.taraf.data();
+    int* const yeni = t.yeniIndis.data();
     int* const sol = t.solTarafUcgenleri.data();
     int* const sag = t.sagTarafUcgenleri.data();
-    std::size_t nSol = 0, nSag = 0;
+    KesimTamponu::KarisikUcgen* const karisik = t.karisik.data();
+    std::size_t nSol = 0, nSag = 0, nKarisik = 0;
     for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
         for (const int *u = a.indisler, *son = a.indisler + a.adet; u != son; u += 3) {
-            const unsigned toplam = 0u + taraf[u[0]] + taraf[u[1]] + taraf[u[2]];
+            const int x = yeni[u[0]], y = yeni[u[1]], z = yeni[u[2]];
+            const unsigned toplam =
+                (static_cast<unsigned>(x) + static_cast<unsigned>(y) + static_cast<unsigned>(z)) &
+                15u;
             if (toplam - 1u < 2u) [[unlikely]]
-                t.karisik.push_back({u[0], u[1], u[2]});  // crossing, not bad
+                karisik[nKarisik++] = {u[0], u[1], u[2]};  // crossing, not bad
 #if defined(__SSE2__)
             // One 16-byte write per list (its fourth int is overwritten by the next triangle or
             // lands in the lists' spare slot).
-            const __m128i x = _mm_cvtsi32_si128(yeni[u[0]]);
-            const __m128i y = _mm_cvtsi32_si128(yeni[u[1]]);
-            const __m128i z = _mm_cvtsi32_si128(yeni[u[2]]);
-            const __m128i xyz = _mm_unpacklo_epi64(_mm_unpacklo_epi32(x, y), z);
+            const __m128i xy = _mm_unpacklo_epi32(_mm_cvtsi32_si128(x), _mm_cvtsi32_si128(y));
+            const __m128i xyz = _mm_srai_epi32(_mm_unpacklo_epi64(xy, _mm_cvtsi32_si128(z)), 4);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sol + nSol), xyz);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sag + nSag), xyz);
 #else
-            const int x = yeni[u[0]], y = yeni[u[1]], z = yeni[u[2]];
-            sol[nSol] = x;
-            sol[nSol + 1] = y;
-            sol[nSol + 2] = z;
-            sag[nSag] = x;
-            sag[nSag + 1] = y;
-            sag[nSag + 2] = z;
+            sol[nSol] = x >> 4;
+            sol[nSol + 1] = y >> 4;
+            sol[nSol + 2] = z >> 4;
+            sag[nSag] = x >> 4;
+            sag[nSag + 1] = y >> 4;
+            sag[nSag + 2] = z >> 4;
 #endif
             nSol += kSolAdimi[toplam];
             nSag += kSagAdimi[toplam];
@@ -294,6 +328,10 @@ void UcgenleriYaz(KesimTamponu& t) {
     }
     t.solTarafUcgenleri.resize(nSol);
     t.sagTarafUcgenleri.resize(nSag);
+    t.karisik.resize(nKarisik);
+    // Back to plain places for the crossing triangles and the pieces.
+    for (std::size_t v = 0, V = t.yeniIndis.size(); v < V; ++v)
+        yeni[v] >>= 4;
 }
 
 // Rounds half to even, as the colour test wants; non-finite values match nothing.
