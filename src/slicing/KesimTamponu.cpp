@@ -7,7 +7,8 @@ void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount) {
     genisletilmisNoktalar.resize(vertexCount);
     olcekliNoktalar = genisletilmisNoktalar.data();
     yeniIndis.resize(vertexCount);
-    karisik.resize(indexCount / 3);
+    karisik.clear();
+    karisikKoseler.resize(indexCount / 3);
     bekleyenler.clear();
     // One spare vertex each: the split writes positions four floats at a time.
     solTarafNoktalari.resize(vertexCount + 1);

@@ -66,6 +66,8 @@ public:
     std::vector<KoseAraligi> araliklar;
     // Triangles crossing the plane, in mesh order.
     std::vector<KarisikUcgen, BaslatmasizAyirici<KarisikUcgen>> karisik;
+    std::vector<std::uint32_t, BaslatmasizAyirici<std::uint32_t>>
+        karisikKoseler;  // their first corners
 
     NoktaListesi solTarafNoktalari;
     IndisListesi solTarafUcgenleri;

@@ -215,9 +215,9 @@ void Ertele(KesimTamponu& t, const IlkKullanimTablosu& tablo, const IlkKullanimT
 // A vertex to the end of both side lists (the positions as one 16-byte write where the target
 // has SSE2: the fourth float lands in the next slot or the lists' spare one); only its side's
 // count moves on, so there is no branch on the side.
-inline void YerVer(std::uint32_t v, int s, const Vec3* genis, int* yeni, Vec3* sol, Vec3* sag,
-                   int& nSol, int& nSag) {
-    yeni[v] = (s ? nSag : nSol) * 16 + s;
+inline void YerVer(std::uint32_t v, std::size_t s, const Vec3* genis, int* yeni, Vec3* sol,
+                   Vec3* sag, std::size_t& nSol, std::size_t& nSag) {
+    yeni[v] = static_cast<int>((s ? nSag : nSol) * 16 + s);
 #if defined(__SSE2__)
     const float* p = &genis[v].x;
     const __m128 xy = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)));
@@ -239,49 +239,56 @@ inline void YerVer(std::uint32_t v, int s, const Vec3* genis, int* yeni, Vec3* s
 // few others (on crossing triangles) wait in a heap for their corner. The loop over the table
 // stops only for those, so it keeps its state in registers.
 void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo) {
+    using Giris = IlkKullanimTablosu::Giris;
     const Vec3* const genis = t.olcekliNoktalar;
     const std::uint8_t* const taraf = t.taraf.data();
     int* const yeni = t.yeniIndis.data();
     Vec3* const sol = t.solTarafNoktalari.data();
     Vec3* const sag = t.sagTarafNoktalari.data();
-    int nSol = 0, nSag = 0;
+    std::size_t nSol = 0, nSag = 0;
     std::vector<std::uint64_t>& bekleyen = t.bekleyenler;
-    std::uint32_t siradaki = IlkKullanimTablosu::kSon;  // the first waiting corner
-    const IlkKullanimTablosu::Giris* g = tablo.girisler.data();
-    const IlkKullanimTablosu::Giris* const son = g + tablo.girisler.size();
+    const Giris* g = tablo.girisler.data();
+    const Giris* const son = g + tablo.girisler.size();
+    // The walk stops before the first entry after the first waiting corner.
+    std::uint32_t siradaki = IlkKullanimTablosu::kSon;
+    const Giris* dur = son;
+    auto durakBul = [&] {
+        siradaki = bekleyen.empty() ? IlkKullanimTablosu::kSon
+                                    : static_cast<std::uint32_t>(bekleyen.front() >> 32);
+        dur = std::upper_bound(g, son, siradaki,
+                               [](std::uint32_t k, const Giris& e) { return k < e.kose; });
+    };
     for (;;) {
-        int a = nSol, b = nSag;
-        for (; g != son; ++g) {
-            if (g->kose > siradaki) [[unlikely]]
-                break;
-            const unsigned s = taraf[g->nokta];
-            const unsigned toplam = s + taraf[g->diger1] + taraf[g->diger2];
+        std::size_t a = nSol, b = nSag;
+        for (; g != dur; ++g) {
+            const std::size_t s = taraf[g->nokta];
+            const std::size_t toplam = s + taraf[g->diger1] + taraf[g->diger2];
             if (!((kButun >> toplam) & 1u)) [[unlikely]]
                 break;
-            YerVer(g->nokta, static_cast<int>(s), genis, yeni, sol, sag, a, b);
+            YerVer(g->nokta, s, genis, yeni, sol, sag, a, b);
         }
         nSol = a;
         nSag = b;
-        const std::uint32_t kose = g != son ? g->kose : IlkKullanimTablosu::kSon;
-        while (!bekleyen.empty() && (bekleyen.front() >> 32) < kose) {
-            const auto v = static_cast<std::uint32_t>(bekleyen.front());
-            std::pop_heap(bekleyen.begin(), bekleyen.end(), std::greater<>());
-            bekleyen.pop_back();
-            YerVer(v, taraf[v], genis, yeni, sol, sag, nSol, nSag);
+        if (g == dur) {
+            // The waiting vertices whose turn it is.
+            const std::uint32_t kose = g != son ? g->kose : IlkKullanimTablosu::kSon;
+            while (!bekleyen.empty() && (bekleyen.front() >> 32) < kose) {
+                const auto v = static_cast<std::uint32_t>(bekleyen.front());
+                std::pop_heap(bekleyen.begin(), bekleyen.end(), std::greater<>());
+                bekleyen.pop_back();
+                YerVer(v, taraf[v], genis, yeni, sol, sag, nSol, nSag);
+            }
+            if (g == son) break;
+            durakBul();
+            continue;
         }
-        if (g == son) break;
-        const unsigned toplam = 0u + taraf[g->nokta] + taraf[g->diger1] + taraf[g->diger2];
-        if (!((kButun >> toplam) & 1u)) {
-            Ertele(t, tablo, *g);
-        } else {
-            YerVer(g->nokta, taraf[g->nokta], genis, yeni, sol, sag, nSol, nSag);
-        }
+        // g's first triangle is not whole.
+        Ertele(t, tablo, *g);
         ++g;
-        siradaki = bekleyen.empty() ? IlkKullanimTablosu::kSon
-                                    : static_cast<std::uint32_t>(bekleyen.front() >> 32);
+        if (!bekleyen.empty() && (bekleyen.front() >> 32) < siradaki) durakBul();
     }
-    t.solTarafNoktalari.resize(static_cast<std::size_t>(nSol));
-    t.sagTarafNoktalari.resize(static_cast<std::size_t>(nSag));
+    t.solTarafNoktalari.resize(nSol);
+    t.sagTarafNoktalari.resize(nSag);
 }
 
 // By a triangle's class, how far each side's triangle list moves on: 3 for a whole triangle of
@@ -297,7 +304,9 @@ void UcgenleriYaz(KesimTamponu& t) {
     int* const yeni = t.yeniIndis.data();
     int* const sol = t.solTarafUcgenleri.data();
     int* const sag = t.sagTarafUcgenleri.data();
-    KesimTamponu::KarisikUcgen* const karisik = t.karisik.data();
+    // Crossing triangles by the number of their first corner at first: copying their indices
+    // here would have the compiler load every triangle's indices as a vector.
+    std::uint32_t* const karisik = t.karisikKoseler.data();
     std::size_t nSol = 0, nSag = 0, nKarisik = 0;
     for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
         for (const int *u = a.indisler, *son = a.indisler + a.adet; u != son; u += 3) {
@@ -306,7 +315,8 @@ void UcgenleriYaz(KesimTamponu& t) {
                 (static_cast<unsigned>(x) + static_cast<unsigned>(y) + static_cast<unsigned>(z)) &
                 15u;
             if (toplam - 1u < 2u) [[unlikely]]
-                karisik[nKarisik++] = {u[0], u[1], u[2]};  // crossing, not bad
+                karisik[nKarisik++] =
+                    static_cast<std::uint32_t>(a.ilk + static_cast<std::size_t>(u - a.indisler));
 #if defined(__SSE2__)
             // One 16-byte write per list (its fourth int is overwritten by the next triangle or
             // lands in the lists' spare slot).
@@ -329,6 +339,10 @@ void UcgenleriYaz(KesimTamponu& t) {
     t.solTarafUcgenleri.resize(nSol);
     t.sagTarafUcgenleri.resize(nSag);
     t.karisik.resize(nKarisik);
+    for (std::size_t i = 0; i < nKarisik; ++i) {
+        const int* u = UcgeninIndisleri(t, karisik[i]);
+        t.karisik[i] = {u[0], u[1], u[2]};
+    }
     // Back to plain places for the crossing triangles and the pieces.
     for (std::size_t v = 0, V = t.yeniIndis.size(); v < V; ++v)
         yeni[v] >>= 4;
