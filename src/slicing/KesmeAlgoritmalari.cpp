@@ -220,7 +220,7 @@ inline void YerVer(std::uint32_t v, std::size_t s, const Vec3* genis, int* yeni,
     yeni[v] = static_cast<int>((s ? nSag : nSol) * 16 + s);
 #if defined(__SSE2__)
     const float* p = &genis[v].x;
-    const __m128 xy = _mm_castpd_ps(_mm_load_sd(reinterpret_cast<const double*>(p)));
+    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
     const __m128 xyz = _mm_movelh_ps(xy, _mm_load_ss(p + 2));
     _mm_storeu_ps(&sol[nSol].x, xyz);
     _mm_storeu_ps(&sag[nSag].x, xyz);
