@@ -253,9 +253,20 @@ void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo) {
     std::uint32_t siradaki = IlkKullanimTablosu::kSon;
     const Giris* dur = son;
     auto durakBul = [&] {
-        siradaki = bekleyen.empty() ? IlkKullanimTablosu::kSon
-                                    : static_cast<std::uint32_t>(bekleyen.front() >> 32);
-        dur = std::upper_bound(g, son, siradaki,
+        if (bekleyen.empty()) {
+            siradaki = IlkKullanimTablosu::kSon;
+            dur = son;
+            return;
+        }
+        siradaki = static_cast<std::uint32_t>(bekleyen.front() >> 32);
+        // Galloping from here: in a mesh whose triangles come in order the corner is near.
+        const Giris* alt = g;
+        const Giris* ust = g;
+        for (std::size_t adim = 1; ust != son && ust->kose < siradaki; adim *= 2) {
+            alt = ust;
+            ust = static_cast<std::size_t>(son - ust) > adim ? ust + adim : son;
+        }
+        dur = std::upper_bound(alt, ust, siradaki,
                                [](std::uint32_t k, const Giris& e) { return k < e.kose; });
     };
     for (;;) {
