@@ -37,6 +37,7 @@ std::shared_ptr<const IlkKullanimTablosu> IlkKullanimTablosu::Kur(const eng::Mes
     for (std::uint32_t k : ilk)
         kullanilan += k != kSon;
     t->girisler.reserve(kullanilan);
+    const std::vector<eng::Vec3>& konumlar = mesh.vertices();
     kose = 0;
     for (int alt = 0; alt < mesh.subMeshCount(); ++alt) {
         const std::vector<int>& u = mesh.GetTriangles(alt);
@@ -44,9 +45,13 @@ std::shared_ptr<const IlkKullanimTablosu> IlkKullanimTablosu::Kur(const eng::Mes
             const auto x = static_cast<std::uint32_t>(u[j]);
             const auto y = static_cast<std::uint32_t>(u[j + 1]);
             const auto z = static_cast<std::uint32_t>(u[j + 2]);
-            if (ilk[x] == kose) t->girisler.push_back({x, y, z, kose});
-            if (ilk[y] == kose + 1) t->girisler.push_back({y, x, z, kose + 1});
-            if (ilk[z] == kose + 2) t->girisler.push_back({z, x, y, kose + 2});
+            auto ekle = [&](std::uint32_t v, std::uint32_t a, std::uint32_t b, std::uint32_t k) {
+                const eng::Vec3 p = konumlar[v];
+                t->girisler.push_back({v, a, b, k, p.x, p.y, p.z, 0.0f});
+            };
+            if (ilk[x] == kose) ekle(x, y, z, kose);
+            if (ilk[y] == kose + 1) ekle(y, x, z, kose + 1);
+            if (ilk[z] == kose + 2) ekle(z, x, y, kose + 2);
         }
     }
     return t;

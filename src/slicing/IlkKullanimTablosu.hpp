@@ -20,9 +20,12 @@ class IlkKullanimTablosu : public eng::MeshDerivedData {
 public:
     static constexpr std::uint32_t kSon = 0xFFFFFFFFu;
 
-    // A used vertex, the other two corners of the triangle of its first use, and that corner.
-    struct Giris {
+    // A used vertex, the other two corners of the triangle of its first use, that corner, and
+    // the vertex's position (so the walk over the table reads positions in its own order, not
+    // all over the mesh's list).
+    struct alignas(16) Giris {
         std::uint32_t nokta, diger1, diger2, kose;
+        float x, y, z, bos;
     };
 
     // The mesh's table, built and kept with it on first use.

@@ -215,17 +215,26 @@ void Ertele(KesimTamponu& t, const IlkKullanimTablosu& tablo, const IlkKullanimT
 // A vertex to the end of both side lists (the positions as one 16-byte write where the target
 // has SSE2: the fourth float lands in the next slot or the lists' spare one); only its side's
 // count moves on, so there is no branch on the side.
-inline void YerVer(std::uint32_t v, std::size_t s, const Vec3* genis, int* yeni, Vec3* sol,
-                   Vec3* sag, std::size_t& nSol, std::size_t& nSag) {
+#if defined(__SSE2__)
+using Konum = __m128;
+inline Konum KonumOku(const Vec3& p) {
+    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+    return _mm_movelh_ps(xy, _mm_load_ss(&p.z));
+}
+#else
+using Konum = Vec3;
+inline Konum KonumOku(const Vec3& p) {
+    return p;
+}
+#endif
+
+inline void YerVer(std::uint32_t v, std::size_t s, Konum p, int* yeni, Vec3* sol, Vec3* sag,
+                   std::size_t& nSol, std::size_t& nSag) {
     yeni[v] = static_cast<int>((s ? nSag : nSol) * 16 + s);
 #if defined(__SSE2__)
-    const float* p = &genis[v].x;
-    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(p)));
-    const __m128 xyz = _mm_movelh_ps(xy, _mm_load_ss(p + 2));
-    _mm_storeu_ps(&sol[nSol].x, xyz);
-    _mm_storeu_ps(&sag[nSag].x, xyz);
+    _mm_storeu_ps(&sol[nSol].x, p);
+    _mm_storeu_ps(&sag[nSag].x, p);
 #else
-    const Vec3 p = genis[v];
     sol[nSol] = p;
     sag[nSag] = p;
 #endif
@@ -233,12 +242,27 @@ inline void YerVer(std::uint32_t v, std::size_t s, const Vec3* genis, int* yeni,
     nSag += s;
 }
 
+// A table entry's position times the scale: the same product the sides pass makes.
+template <bool kOlcekli>
+inline Konum GirisKonumu(const IlkKullanimTablosu::Giris& g, Vec3 olcek) {
+#if defined(__SSE2__)
+    const __m128 p = _mm_load_ps(&g.x);
+    if constexpr (kOlcekli) return _mm_mul_ps(p, _mm_setr_ps(olcek.x, olcek.y, olcek.z, 0.0f));
+    return p;
+#else
+    const Vec3 p(g.x, g.y, g.z);
+    if constexpr (kOlcekli) return p * olcek;
+    return p;
+#endif
+}
+
 // Each side's vertices in the order of their first use by the side's whole triangles: the
 // side's list and each vertex's place in it. The mesh's table has the used vertices in the
 // order of their first use; a vertex whose first triangle is whole is placed right there, the
 // few others (on crossing triangles) wait in a heap for their corner. The loop over the table
 // stops only for those, so it keeps its state in registers.
-void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo) {
+template <bool kOlcekli>
+void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo, Vec3 olcek) {
     using Giris = IlkKullanimTablosu::Giris;
     const Vec3* const genis = t.olcekliNoktalar;
     const std::uint8_t* const taraf = t.taraf.data();
@@ -276,7 +300,7 @@ void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo) {
             const std::size_t toplam = s + taraf[g->diger1] + taraf[g->diger2];
             if (!((kButun >> toplam) & 1u)) [[unlikely]]
                 break;
-            YerVer(g->nokta, s, genis, yeni, sol, sag, a, b);
+            YerVer(g->nokta, s, GirisKonumu<kOlcekli>(*g, olcek), yeni, sol, sag, a, b);
         }
         nSol = a;
         nSag = b;
@@ -287,7 +311,7 @@ void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo) {
                 const auto v = static_cast<std::uint32_t>(bekleyen.front());
                 std::pop_heap(bekleyen.begin(), bekleyen.end(), std::greater<>());
                 bekleyen.pop_back();
-                YerVer(v, taraf[v], genis, yeni, sol, sag, nSol, nSag);
+                YerVer(v, taraf[v], KonumOku(genis[v]), yeni, sol, sag, nSol, nSag);
             }
             if (g == son) break;
             durakBul();
@@ -435,7 +459,11 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
         SiniflaVeOlcekle<true>(t, kaynak.data(), V, scale, n, d);
         t.olcekliNoktalar = t.genisletilmisNoktalar.data();
     }
-    Numarala(t, tablo);
+    if (scale == Vec3(1.0f)) {
+        Numarala<false>(t, tablo, scale);
+    } else {
+        Numarala<true>(t, tablo, scale);
+    }
     UcgenleriYaz(t);
 
     // Crossing triangles come after all whole ones, in mesh order: their corners are placed on
