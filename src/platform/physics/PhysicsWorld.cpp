@@ -958,7 +958,8 @@ void PhysicsWorld::WriteBack() {
         Transform& t = *m.transform;
         const btTransform pose =
             rigid.getWorldTransform() * comInverses_[static_cast<std::size_t>(m.comInverse)];
-        if (!detail::Finite(pose)) {
+        const btQuaternion turn = pose.getRotation();  // once: the check and the write use it
+        if (!detail::Finite(pose.getOrigin()) || !detail::Finite(turn)) {
             BodyState& b = *m.state;
             Log::Warning("Body on '" + b.object->name() + "' blew up; put back at rest");
             const btTransform reset = PoseOf(t) * b.com;
@@ -970,7 +971,7 @@ void PhysicsWorld::WriteBack() {
             continue;
         }
         const Vec3 position = ToVec(pose.getOrigin());
-        const Quat rotation = ToQuat(pose.getRotation());
+        const Quat rotation = ToQuat(turn);
         // The values SetLocalPositionAndRotation would set; the change marks come below.
         if (m.frame >= 0) {
             t.localPosition_ = PointIn(m.frame, position);
