@@ -359,17 +359,25 @@ eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::Mesh
         isaretle(kalabalik ? k.kalabalik1 : k.tenha1);
         isaretle(kalabalik ? k.kalabalik2 : k.tenha2);
     }
-    std::fill(isaret_.begin() + static_cast<std::ptrdiff_t>(std::min(yuzey, N)), isaret_.end(),
-              std::uint8_t{1});
-
-    // Without a branch: the marks fall in no pattern a predictor could follow.
+    // The surface's marked corners eight marks a word (most words of a large piece are clear),
+    // then the whole cap.
+    const std::size_t yuzeyde = std::min(yuzey, N);
     uyeler_.resize(N + 1);
     int* uye = uyeler_.data();
     std::size_t sayi = 0;
-    for (std::size_t i = 0; i < N; ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= yuzeyde; i += 8) {
+        std::uint64_t kelime;
+        std::memcpy(&kelime, isaret + i, sizeof kelime);
+        for (; kelime != 0; kelime &= kelime - 1)  // a mark is the lowest bit of its byte
+            uye[sayi++] = static_cast<int>(i) + (__builtin_ctzll(kelime) >> 3);
+    }
+    for (; i < yuzeyde; ++i) {
         uye[sayi] = static_cast<int>(i);
         sayi += isaret[i];
     }
+    for (; i < N; ++i)
+        uye[sayi++] = static_cast<int>(i);
     uyeler_.resize(sayi);
     tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
     eng::MeshWeld w;

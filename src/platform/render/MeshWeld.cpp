@@ -6,7 +6,9 @@ namespace eng {
 namespace {
 
 std::uint32_t Bits(float v) {
-    return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);  // +0 and -0 weld together
+    // +0 and -0 weld together; on the bits, so no float compare branches on every coordinate.
+    const std::uint32_t b = std::bit_cast<std::uint32_t>(v);
+    return (b & 0x7fffffffu) != 0 ? b : 0u;
 }
 
 }  // namespace
