@@ -312,20 +312,30 @@ void ParcaYapimi::DuzlemYakinlari(const KesimTamponu& t, const eng::Mesh& kaynak
     duzlemde_.clear();
     const std::size_t V = t.taraf.size();
     const float* a = V ? &t.olcekliNoktalar->x : nullptr;
-    // Four corners (three vectors of coordinates) at a time; the products in vectors, the sums
-    // in the same order as Deger's.
+    // Four corners (three vectors of coordinates) at a time, turned into a vector per axis, so
+    // each lane takes Deger's own sum in the same order; a group with no corner in the band
+    // (nearly all) costs one test.
     const Vec3 n = bicak.normal;
-    const V4 c0{n.x, n.y, n.z, n.x}, c1{n.y, n.z, n.x, n.y}, c2{n.z, n.x, n.y, n.z};
-    const float d = bicak.distance;
+    const V4 nx{n.x, n.x, n.x, n.x}, ny{n.y, n.y, n.y, n.y}, nz{n.z, n.z, n.z, n.z};
+    const V4 d{bicak.distance, bicak.distance, bicak.distance, bicak.distance};
+    const V4 sinir{esik, esik, esik, esik};
+    using I4 = std::int32_t __attribute__((vector_size(16)));
+    const I4 isaretsiz{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
     std::size_t i = 0;
     for (; i + 4 <= V; i += 4) {
-        const V4 m0 = Yukle(a + 3 * i) * c0;
-        const V4 m1 = Yukle(a + 3 * i + 4) * c1;
-        const V4 m2 = Yukle(a + 3 * i + 8) * c2;
-        const float f[4] = {(m0[0] + m0[1]) + m0[2] + d, (m0[3] + m1[0]) + m1[1] + d,
-                            (m1[2] + m1[3]) + m2[0] + d, (m2[1] + m2[2]) + m2[3] + d};
+        const V4 a0 = Yukle(a + 3 * i), a1 = Yukle(a + 3 * i + 4), a2 = Yukle(a + 3 * i + 8);
+        const V4 x =
+            __builtin_shufflevector(__builtin_shufflevector(a0, a1, 0, 3, 6, 6), a2, 0, 1, 2, 5);
+        const V4 y =
+            __builtin_shufflevector(__builtin_shufflevector(a0, a1, 1, 4, 7, 7), a2, 0, 1, 2, 6);
+        const V4 z =
+            __builtin_shufflevector(__builtin_shufflevector(a0, a1, 2, 5, 5, 5), a2, 0, 1, 4, 7);
+        const V4 f = (x * nx + y * ny) + z * nz + d;
+        const V4 boy = reinterpret_cast<V4>(reinterpret_cast<I4>(f) & isaretsiz);
+        const I4 icinde = boy <= sinir;
+        if ((icinde[0] | icinde[1] | icinde[2] | icinde[3]) == 0) continue;
         for (int k = 0; k < 4; ++k) {
-            if (std::abs(f[k]) <= esik) duzlemde_.push_back(static_cast<int>(i) + k);
+            if (icinde[k] != 0) duzlemde_.push_back(static_cast<int>(i) + k);
         }
     }
     for (; i < V; ++i) {
