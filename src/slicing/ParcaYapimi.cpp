@@ -136,7 +136,8 @@ bool Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo
 // directions are the source's, stretched by the scale.
 void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak,
                     const KesimTamponu& t, std::vector<Vec3>& pozAday, std::vector<Vec3>& negAday,
-                    std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+                    std::vector<std::uint8_t>& alindi, std::vector<Vec3>& poz,
+                    std::vector<Vec3>& neg) {
     pozAday.clear();
     negAday.clear();
     for (const Vec3& p : kaynak.hullPoints()) {
@@ -161,25 +162,27 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
         eng::Mesh::FindSupports(kenar, pozAday.size() - pozKaynak, kenarda);
         eng::Mesh::FindSupports(pozAday.data(), pozKaynak, pozda);
         eng::Mesh::FindSupports(negAday.data(), negAday.size(), negde);
+        // Marks of the points taken: the rim's after the side's.
+        const std::size_t kenarSayi = pozAday.size() - pozKaynak;
         auto birlestir = [&](const eng::Mesh::Supports& taraf, const Vec3* kaynakta,
-                             std::vector<Vec3>& cikis) {
+                             std::size_t kaynakSayi, std::vector<Vec3>& cikis) {
             cikis.clear();
             cikis.reserve(eng::Mesh::Supports::kDirections);
-            std::int32_t alinan[eng::Mesh::Supports::kDirections];
-            int alinanSayi = 0;
+            alindi.assign(kaynakSayi + kenarSayi, 0);
             for (int k = 0; k < eng::Mesh::Supports::kDirections; ++k) {
                 const bool kenardan = kenarda.index[k] >= 0 &&
                                       (taraf.index[k] < 0 || kenarda.reach[k] > taraf.reach[k]);
                 if (!kenardan && taraf.index[k] < 0) continue;
-                // Rim points are told apart from the side's by their sign.
-                const std::int32_t kimlik = kenardan ? -1 - kenarda.index[k] : taraf.index[k];
-                if (std::find(alinan, alinan + alinanSayi, kimlik) != alinan + alinanSayi) continue;
-                alinan[alinanSayi++] = kimlik;
-                cikis.push_back(kenardan ? kenar[kenarda.index[k]] : kaynakta[taraf.index[k]]);
+                const auto yer =
+                    static_cast<std::size_t>(kenardan ? kenarda.index[k] : taraf.index[k]);
+                std::uint8_t& alinmis = alindi[kenardan ? kaynakSayi + yer : yer];
+                if (alinmis != 0) continue;
+                alinmis = 1;
+                cikis.push_back(kenardan ? kenar[yer] : kaynakta[yer]);
             }
         };
-        birlestir(pozda, pozAday.data(), poz);
-        birlestir(negde, negAday.data(), neg);
+        birlestir(pozda, pozAday.data(), pozKaynak, poz);
+        birlestir(negde, negAday.data(), negAday.size(), neg);
         return;
     }
     for (int i : t.kapakTamponu.cokgenKoseleri)
@@ -411,7 +414,8 @@ void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale
         p.finiteVertices = Konumlar<false>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
     }
     n.finiteVertices = Konumlar<false>(t.solTarafNoktalari, scale, n.vertices, n.min, n.max);
-    ParcaKabuklari(kaynak, scale, bicak, t, pozAday_, negAday_, p.hullPoints, n.hullPoints);
+    ParcaKabuklari(kaynak, scale, bicak, t, pozAday_, negAday_, alindi_, p.hullPoints,
+                   n.hullPoints);
     // The negative piece is in scaled units, the positive one in the source's: normals go
     // through the inverse scale to the first, and the cap's normal through the scale to the
     // second.

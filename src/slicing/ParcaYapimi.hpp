@@ -48,6 +48,7 @@ public:
 
 private:
     std::vector<eng::Vec3> pozAday_, negAday_;  // hull point candidates
+    std::vector<std::uint8_t> alindi_;          // candidates already taken
     eng::WeldTable tablo_;
     std::vector<std::uint8_t> isaret_;  // per piece corner: may share its place
     std::vector<int> uyeler_;           // the marked corners, ascending
