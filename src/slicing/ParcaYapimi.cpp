@@ -7,6 +7,10 @@
 #include <limits>
 #include <numeric>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "platform/render/Mesh.hpp"
 #include "slicing/KesimTamponu.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
@@ -14,6 +18,7 @@
 namespace game {
 
 using eng::Vec3;
+using Karisim = ParcaYapimi::Karisim;
 
 namespace {
 
@@ -52,6 +57,17 @@ V4 Kucuk(V4 a, V4 b) {
 
 V4 Buyuk(V4 a, V4 b) {
     return a > b ? a : b;
+}
+
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+// Lane by lane, correctly rounded like std::sqrt.
+V4 Kok(V4 v) {
+#if defined(__SSE__)
+    return reinterpret_cast<V4>(_mm_sqrt_ps(reinterpret_cast<__m128>(v)));
+#else
+    return V4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
 }
 
 // A side's positions into `cikis` and the box around them in one pass: divided back by the
@@ -197,7 +213,8 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
 // negative piece's (1/scale). Empty when the source has no normals to carry; all of unit length
 // otherwise.
 void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlcek, Vec3 pozKapak,
-                     Vec3 negKapak, std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+                     Vec3 negKapak, std::vector<Karisim>& isler, std::vector<Vec3>& poz,
+                     std::vector<Vec3>& neg) {
     const std::vector<Vec3>& kn = kaynak.normals();
     const std::size_t V = t.taraf.size();
     if (kn.size() != V) return;
@@ -240,23 +257,80 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
         const Vec3 olcek = pozitif ? Vec3(1.0f) : negOlcek;
         const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
         Vec3* hedef = pozitif ? p : n;
-        auto kenarda = [&](int h, int a, int b) {
-            if (h < 0) return;
-            const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
-            const Vec3 ab = t.olcekliNoktalar[static_cast<std::size_t>(b)] - pa;
-            const float boy2 = glm::dot(ab, ab);
-            const Vec3 q = noktalar[static_cast<std::size_t>(h)];
-            const float u =
-                boy2 > 0.0f ? glm::clamp(glm::dot(q - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
-            const Vec3 karisim =
-                kn[static_cast<std::size_t>(a)] * (1.0f - u) + kn[static_cast<std::size_t>(b)] * u;
-            const Vec3 v = olcek != Vec3(1.0f) ? karisim * olcek : karisim;
-            hedef[static_cast<std::size_t>(h)] = hepsiniBirimYap ? v : BirimYoksa(v, eng::kUp);
-        };
+        // The cut points' blends four at a time: the divisions and square roots dominate
+        // them, and a vector of four costs about what one does. Each lane takes the same
+        // steps as the scalar blend below, which does the rest; a point written twice keeps
+        // its last blend, as in order.
+        isler.clear();
         for (const KesimTamponu::KesimNoktalari& k : t.kesimNoktalari) {
             const bool kalabalik = k.ciftPozitif == pozitif;
-            kenarda(kalabalik ? k.kalabalik1 : k.tenha1, k.ap1, k.yalniz);
-            kenarda(kalabalik ? k.kalabalik2 : k.tenha2, k.ap2, k.yalniz);
+            const int h1 = kalabalik ? k.kalabalik1 : k.tenha1;
+            const int h2 = kalabalik ? k.kalabalik2 : k.tenha2;
+            if (h1 >= 0) isler.push_back({h1, k.ap1, k.yalniz});
+            if (h2 >= 0) isler.push_back({h2, k.ap2, k.yalniz});
+        }
+        const Vec3* P = t.olcekliNoktalar;
+        const Vec3* Q = noktalar.data();
+        const bool olcekVar = olcek != Vec3(1.0f);
+        std::size_t j = 0;
+        for (; j + 4 <= isler.size(); j += 4) {
+            Vec3 a[4], b[4], c[4], ka[4], kb[4];
+            for (int l = 0; l < 4; ++l) {
+                const Karisim& is = isler[j + static_cast<std::size_t>(l)];
+                a[l] = P[is.a];
+                b[l] = P[is.b];
+                c[l] = Q[is.h];
+                ka[l] = kn[static_cast<std::size_t>(is.a)];
+                kb[l] = kn[static_cast<std::size_t>(is.b)];
+            }
+            auto sutun = [](const Vec3(&x)[4], int e) {
+                return V4{x[0][e], x[1][e], x[2][e], x[3][e]};
+            };
+            V4 pa[3], ab[3], q[3], na[3], nb[3];
+            for (int e = 0; e < 3; ++e) {
+                pa[e] = sutun(a, e);
+                ab[e] = sutun(b, e) - pa[e];
+                q[e] = sutun(c, e);
+                na[e] = sutun(ka, e);
+                nb[e] = sutun(kb, e);
+            }
+            const V4 sifir{0.0f, 0.0f, 0.0f, 0.0f}, bir{1.0f, 1.0f, 1.0f, 1.0f};
+            const V4 boy2 = (ab[0] * ab[0] + ab[1] * ab[1]) + ab[2] * ab[2];
+            const V4 iz =
+                ((q[0] - pa[0]) * ab[0] + (q[1] - pa[1]) * ab[1]) + (q[2] - pa[2]) * ab[2];
+            V4 u = iz / boy2;
+            u = u < sifir ? sifir : u;  // glm::clamp's max, then min
+            u = bir < u ? bir : u;
+            u = boy2 > sifir ? u : sifir;
+            V4 v[3];
+            for (int e = 0; e < 3; ++e) {
+                v[e] = na[e] * (bir - u) + nb[e] * u;
+                if (olcekVar) v[e] = v[e] * olcek[e];
+            }
+            if (!hepsiniBirimYap) {
+                const V4 vv = (v[0] * v[0] + v[1] * v[1]) + v[2] * v[2];
+                const V4 enBuyuk = bir * std::numeric_limits<float>::max();
+                const I4 olur = (vv > sifir) & (vv <= enBuyuk);  // positive and finite
+                const V4 ters = bir / Kok(vv);
+                const V4 yukari[3] = {sifir, bir, sifir};  // eng::kUp
+                for (int e = 0; e < 3; ++e)
+                    v[e] = olur ? v[e] * ters : yukari[e];
+            }
+            for (int l = 0; l < 4; ++l)
+                hedef[isler[j + static_cast<std::size_t>(l)].h] = Vec3(v[0][l], v[1][l], v[2][l]);
+        }
+        for (; j < isler.size(); ++j) {
+            const Karisim& is = isler[j];
+            const Vec3 pa = P[is.a];
+            const Vec3 ab = P[is.b] - pa;
+            const float boy2 = glm::dot(ab, ab);
+            const Vec3 q = Q[is.h];
+            const float u =
+                boy2 > 0.0f ? glm::clamp(glm::dot(q - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
+            const Vec3 karisim = kn[static_cast<std::size_t>(is.a)] * (1.0f - u) +
+                                 kn[static_cast<std::size_t>(is.b)] * u;
+            const Vec3 v = olcekVar ? karisim * olcek : karisim;
+            hedef[is.h] = hepsiniBirimYap ? v : BirimYoksa(v, eng::kUp);
         }
         if (hepsiniBirimYap) {
             const std::size_t yuzey = pozitif ? t.sagYuzeyNoktaSayisi : t.solYuzeyNoktaSayisi;
@@ -322,7 +396,6 @@ void ParcaYapimi::DuzlemYakinlari(const KesimTamponu& t, const eng::Mesh& kaynak
     const V4 nx{n.x, n.x, n.x, n.x}, ny{n.y, n.y, n.y, n.y}, nz{n.z, n.z, n.z, n.z};
     const V4 d{bicak.distance, bicak.distance, bicak.distance, bicak.distance};
     const V4 sinir{esik, esik, esik, esik};
-    using I4 = std::int32_t __attribute__((vector_size(16)));
     const I4 isaretsiz{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
     std::size_t i = 0;
     for (; i + 4 <= V; i += 4) {
@@ -421,7 +494,7 @@ void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale
     // second.
     const Vec3 kn = bicak.normal;
     ParcaNormalleri(kaynak, t, 1.0f / scale, BirimYoksa(-kn * scale, eng::kUp),
-                    BirimYoksa(kn, eng::kUp), p.normals, n.normals);
+                    BirimYoksa(kn, eng::kUp), isler_, p.normals, n.normals);
     p.unitNormals = n.unitNormals = true;
     p.subMeshes = AltMeshler(t.sagTarafUcgenleri, t.kapak.pozUcgenler);
     n.subMeshes = AltMeshler(t.solTarafUcgenleri, t.kapak.negUcgenler);

@@ -46,7 +46,13 @@ public:
     eng::MeshWeld AyniYerdekiler(const KesimTamponu& t, const eng::MeshWeld& kaynaginki,
                                  bool pozitif, const std::vector<eng::Vec3>& noktalar);
 
+    // A cut point's normal: blended from source corners a and b, into the piece's corner h.
+    struct Karisim {
+        int h, a, b;
+    };
+
 private:
+    std::vector<Karisim> isler_;
     std::vector<eng::Vec3> pozAday_, negAday_;  // hull point candidates
     std::vector<std::uint8_t> alindi_;          // candidates already taken
     eng::WeldTable tablo_;
