@@ -468,12 +468,21 @@ eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::Mesh
     tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
     eng::MeshWeld w;
     w.roots.assign(Sayac{0}, Sayac{static_cast<int>(N)});
-    w.shared.reserve(uyeler_.size());
-    for (std::size_t j = 0; j < uyeler_.size(); ++j) {
-        const int v = uyeler_[j];
-        w.roots[static_cast<std::size_t>(v)] = uyeler_[static_cast<std::size_t>(tablo_.first(j))];
-        if (tablo_.shared(j)) w.shared.push_back(v);
+    // Through plain pointers and without a branch: a push_back stores the list's end, a
+    // pointer that could alias the table's, and every look-up would be reloaded after it.
+    const std::size_t m = uyeler_.size();
+    w.shared.resize(m);
+    const int* uyeSirasi = uyeler_.data();
+    int* kok = w.roots.data();
+    int* ortak = w.shared.data();
+    std::size_t ortakSayi = 0;
+    for (std::size_t j = 0; j < m; ++j) {
+        const int v = uyeSirasi[j];
+        kok[static_cast<std::size_t>(v)] = uyeSirasi[static_cast<std::size_t>(tablo_.first(j))];
+        ortak[ortakSayi] = v;
+        ortakSayi += tablo_.shared(j) ? 1 : 0;
     }
+    w.shared.resize(ortakSayi);
     return w;
 }
 
