@@ -12,17 +12,28 @@ class BoxedHull : public btConvexHullShape {
 public:
     explicit BoxedHull(const btAlignedObjectArray<btVector3>& points) {
         m_unscaledPoints = points;
-        btVector3 lo = points[0], hi = points[0];
-        for (int i = 1; i < points.size(); ++i) {
-            lo.setMin(points[i]);
-            hi.setMax(points[i]);
-        }
+        btVector3 lo, hi;
+        PointBox(points, lo, hi);
         const btScalar m = getMargin();
         setCachedLocalAabb(lo - btVector3(m, m, m), hi + btVector3(m, m, m));
     }
 };
 
 }  // namespace
+
+void PointBox(const btAlignedObjectArray<btVector3>& points, btVector3& lo, btVector3& hi) {
+    btScalar l[3] = {points[0].x(), points[0].y(), points[0].z()};
+    btScalar h[3] = {l[0], l[1], l[2]};
+    for (int i = 1; i < points.size(); ++i) {
+        for (int e = 0; e < 3; ++e) {
+            const btScalar v = points[i][e];
+            l[e] = v < l[e] ? v : l[e];
+            h[e] = h[e] < v ? v : h[e];
+        }
+    }
+    lo.setValue(l[0], l[1], l[2]);
+    hi.setValue(h[0], h[1], h[2]);
+}
 
 std::unique_ptr<btConvexHullShape> BuildHull(const btAlignedObjectArray<btVector3>& points) {
     if (points.size() == 0) return nullptr;
