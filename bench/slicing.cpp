@@ -4,6 +4,8 @@
 //   Kes/<tris>:      the whole operation: split, caps, two meshes with normals, the new object,
 //                    material copy; the cut piece is destroyed again outside the timing.
 //   SplitCapShuffled/<tris>: SplitCap on the same sphere with its triangles in random order.
+//   SplitTable/<tris>: what the split works out once per mesh (on its first cut) and keeps with
+//                    it; kb and bytes_per_tri: its size.
 //   WholeCut/<tris>: everything a cut of a loose box costs before the next frame: split, caps,
 //                    both meshes with normals, both convex colliders and bodies, the first
 //                    physics step with them, and the CPU side of uploading both meshes.
@@ -30,6 +32,7 @@
 #include "platform/render/MeshFilter.hpp"
 #include "platform/render/MeshRenderer.hpp"
 #include "platform/scene/SceneApi.hpp"
+#include "slicing/IlkKullanimTablosu.hpp"
 #include "slicing/KesimTamponu.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
 
@@ -107,6 +110,8 @@ std::shared_ptr<eng::Mesh> Shuffled(const eng::Mesh& mesh) {
 void TimeSplitCap(benchmark::State& state, const eng::Mesh& mesh) {
     const int triangles = mesh.indexCount() / 3;
     game::KesimTamponu buffers;
+    // The first cut of a mesh also works out what the split keeps with it (SplitTable).
+    game::KesmeAlgoritmalari::BolVeKapat(buffers, mesh, Vec3(1.0f), Tilted(3));
     Timer timer(state);
     int i = 0;
     double crossing = 0.0;
@@ -133,6 +138,23 @@ void SplitCap(benchmark::State& state) {
 
 void SplitCapShuffled(benchmark::State& state) {
     TimeSplitCap(state, *Shuffled(*SphereOf(static_cast<int>(state.range(0)))));
+}
+
+// What the split works out once per mesh and keeps with it, and its size.
+void SplitTable(benchmark::State& state) {
+    const auto mesh = SphereOf(static_cast<int>(state.range(0)));
+    Timer timer(state);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        timer.Time([&] {
+            const auto table = game::IlkKullanimTablosu::Kur(*mesh);
+            bytes = table->bellek();
+            benchmark::DoNotOptimize(table.get());
+        });
+    }
+    timer.Report(mesh->indexCount() / 3);
+    state.counters["kb"] = static_cast<double>(bytes) / 1024.0;
+    state.counters["bytes_per_tri"] = static_cast<double>(bytes) / (mesh->indexCount() / 3);
 }
 
 void Kes(benchmark::State& state) {
@@ -221,6 +243,7 @@ BENCHMARK(WholeCut)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
 BENCHMARK(SplitCap)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(
     benchmark::kMicrosecond);
+BENCHMARK(SplitTable)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 BENCHMARK(Kes)->Arg(1000)->Arg(20000)->Arg(100000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -2,18 +2,17 @@
 
 namespace game {
 
-void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount) {
+void KesimTamponu::Hazirla(std::size_t vertexCount, std::size_t indexCount) {
     taraf.resize(vertexCount);
     genisletilmisNoktalar.resize(vertexCount);
     olcekliNoktalar = genisletilmisNoktalar.data();
     yeniIndis.resize(vertexCount);
-    ilkKullanim.resize(vertexCount);
-    ilkIsaretleri.resize(markCount);
-    ucgenSinifi.resize(indexCount / 3);
     karisik.clear();
-    karisik.reserve(indexCount / 3 + 1);
-    solTarafNoktalari.resize(vertexCount);
-    sagTarafNoktalari.resize(vertexCount);
+    karisikKoseler.resize(indexCount / 3);
+    bekleyenler.clear();
+    // One spare vertex each: the split writes positions four floats at a time.
+    solTarafNoktalari.resize(vertexCount + 1);
+    sagTarafNoktalari.resize(vertexCount + 1);
     // One spare index: the split writes triangles four indices at a time.
     solTarafUcgenleri.resize(indexCount + 1);
     sagTarafUcgenleri.resize(indexCount + 1);

@@ -35,19 +35,16 @@ public:
         int c1, c2, c3;  // corner vertex indices in the mesh's order
     };
 
-    // One sub-mesh's corners in the numbering of all corners (sub-meshes one after another, each
-    // starting on a whole word of the first-use marks).
+    // One sub-mesh's corners in the numbering of all corners (sub-meshes one after another).
     struct KoseAraligi {
         const int* indisler;
-        std::size_t adet;   // corners of whole triangles
-        std::size_t ilk;    // number of its first corner
-        std::size_t ucgen;  // number of its first triangle
+        std::size_t adet;  // corners of whole triangles
+        std::size_t ilk;   // number of its first corner
     };
 
-    // Sizes the per-vertex lists to V, the per-triangle ones to I / 3, the first-use marks to
-    // markCount and the side lists to their bounds (V vertices, I indices and a spare each) for
-    // a mesh of V vertices and I indices; empties the rest.
-    void Hazirla(std::size_t vertexCount, std::size_t indexCount, std::size_t markCount);
+    // Sizes the per-vertex lists to V and the side lists to their bounds (V vertices, I indices
+    // and a spare each) for a mesh of V vertices and I indices; empties the rest.
+    void Hazirla(std::size_t vertexCount, std::size_t indexCount);
 
     // A vertex's record on its side: the scaled position and its place in that side's list.
     // A vertex is only ever placed on its own side, so one table of places serves both.
@@ -63,15 +60,14 @@ public:
     // 1 (valid while that mesh stays as it was, until the next split).
     const eng::Vec3* olcekliNoktalar = nullptr;
     IndisListesi yeniIndis;  // per vertex, its place in its side's list (-1: not placed)
-    // Numbering by first use without a chain of look-ups: per vertex the corner of its first use
-    // in a whole triangle, marks of those corners (1 negative, 2 positive side), and the class
-    // of each triangle (sum of its corners' sides).
-    std::vector<std::uint32_t, BaslatmasizAyirici<std::uint32_t>> ilkKullanim;
-    std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> ilkIsaretleri;
-    std::vector<std::uint8_t, BaslatmasizAyirici<std::uint8_t>> ucgenSinifi;
+    // Vertices whose first use is in a triangle that is not whole, waiting for their place: a
+    // heap by the corner of their first use in a whole triangle (corner << 32 | vertex).
+    std::vector<std::uint64_t> bekleyenler;
     std::vector<KoseAraligi> araliklar;
     // Triangles crossing the plane, in mesh order.
-    std::vector<KarisikUcgen> karisik;
+    std::vector<KarisikUcgen, BaslatmasizAyirici<KarisikUcgen>> karisik;
+    std::vector<std::uint32_t, BaslatmasizAyirici<std::uint32_t>>
+        karisikKoseler;  // their first corners
 
     NoktaListesi solTarafNoktalari;
     IndisListesi solTarafUcgenleri;

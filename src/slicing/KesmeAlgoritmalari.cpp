@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstring>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,7 @@
 #include "platform/scene/SceneObject.hpp"
 #include "platform/scene/Transform.hpp"
 #include "slicing/Ext.hpp"
+#include "slicing/IlkKullanimTablosu.hpp"
 #include "slicing/KesimTamponu.hpp"
 #include "slicing/ParcaYapimi.hpp"
 
@@ -85,10 +87,14 @@ Vec3 OrtakKenarKesimi(Vec3 a, Vec3 b, Vec3 n, float d, float nLen) {
     return sirali ? KenarKesimi(a, b, n, d, nLen) : KenarKesimi(b, a, n, d, nLen);
 }
 
-// First-use marks come in words of this many corners, so the scan for them takes one branch per
-// word rather than one per corner.
-constexpr std::size_t kIsaretKelimesi = 64;
-constexpr std::uint32_t kKullanilmadi = 0xFFFFFFFFu;
+// The classes of whole triangles (the sum of their corners' sides: all negative or all
+// positive); a bad corner (4) makes any sum larger.
+constexpr unsigned kButun = 1u << 0 | 1u << 3;
+
+// While the whole triangles are numbered, a vertex's place word holds its place times 16 plus
+// its side, so the triangle pass reads one table: the sum of three words is the triangle's class
+// in its low four bits (at most 12), the place is the word shifted down. Not placed: -1.
+constexpr int kYersiz = -16;
 
 // The side of a scaled vertex: 0 negative, 1 positive, 4 when it is not finite. No branch: x * 0
 // is 0 exactly for finite x, NaN otherwise. The sum runs as glm::dot's does.
@@ -123,8 +129,10 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
     const float* giris = reinterpret_cast<const float*>(kaynak);
     float* genis = reinterpret_cast<float*>(t.genisletilmisNoktalar.data());
     std::uint8_t* taraf = t.taraf.data();
+    int* yer = t.yeniIndis.data();
     std::size_t i = 0;
 #if defined(__SSE2__)
+    const __m128i yersiz = _mm_set1_epi32(kYersiz), sifirI = _mm_setzero_si128();
     // Twelve floats are four vertices (x0 y0 z0 x1 | y1 z1 x2 y2 | z2 x3 y3 z3).
     const __m128 olcekA = _mm_setr_ps(scale.x, scale.y, scale.z, scale.x);
     const __m128 olcekB = _mm_setr_ps(scale.y, scale.z, scale.x, scale.y);
@@ -158,7 +166,11 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
                          sifir);
         const int maske =
             _mm_movemask_ps(_mm_cmpgt_ps(uzaklik, sifir)) | (_mm_movemask_ps(sonlu) << 4);
-        std::memcpy(taraf + i, &kDortTaraf[static_cast<std::size_t>(maske)], 4);
+        const std::uint32_t dort = kDortTaraf[static_cast<std::size_t>(maske)];
+        std::memcpy(taraf + i, &dort, 4);
+        const __m128i baytlar = _mm_cvtsi32_si128(static_cast<int>(dort));
+        const __m128i kelimeler = _mm_unpacklo_epi16(_mm_unpacklo_epi8(baytlar, sifirI), sifirI);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(yer + i), _mm_or_si128(kelimeler, yersiz));
     }
 #endif
     for (; i < V; ++i) {
@@ -172,148 +184,188 @@ void SiniflaVeOlcekle(KesimTamponu& t, const Vec3* kaynak, std::size_t V, Vec3 s
             genis[3 * i + 2] = z;
         }
         taraf[i] = Taraf(x, y, z, n, d);
+        yer[i] = kYersiz | taraf[i];
     }
 }
 
-// Back to front over the triangles, each whole triangle's corners written as their vertices'
-// first use (the frontmost write stays), the triangle classes (the sum of the corners' sides)
-// kept and the crossing triangles collected. Then each used vertex marks its first corner with
-// its side. No look-up here waits for an earlier write, and the only branch is on the rare
-// triangle that is not whole (crossing the plane or with a bad corner), so shuffled triangles
-// cost what ordered ones do; the writes' places come straight from the indices, so they never
-// wait for the sides.
-void IlkKullanimlar(KesimTamponu& t, std::size_t V, std::size_t isaretSayisi) {
-    constexpr unsigned kButun = 1u << 0 | 1u << 3;  // the classes of whole triangles
-    const std::uint8_t* const taraf = t.taraf.data();
-    std::uint32_t* const ilk = t.ilkKullanim.data();
-    std::fill(ilk, ilk + V, kKullanilmadi);
-    for (std::size_t r = t.araliklar.size(); r-- > 0;) {
-        const KesimTamponu::KoseAraligi& a = t.araliklar[r];
-        const int* u = a.indisler + a.adet;
-        std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen + a.adet / 3;
-        std::uint32_t kose = static_cast<std::uint32_t>(a.ilk + a.adet);
-        while (u != a.indisler) {
-            u -= 3;
-            --sinif;
-            kose -= 3;
-            const int x = u[0], y = u[1], z = u[2];
-            const unsigned toplam = 0u + taraf[x] + taraf[y] + taraf[z];
-            *sinif = static_cast<std::uint8_t>(toplam);
-            if (!((kButun >> toplam) & 1u)) [[unlikely]] {
-                if (toplam - 1u < 2u) t.karisik.push_back({x, y, z});  // crossing, not bad
-                continue;
-            }
-            // Back to front within the triangle too: a corner it repeats keeps its first place.
-            ilk[z] = kose + 2;
-            ilk[y] = kose + 1;
-            ilk[x] = kose;
-        }
-    }
-
-    std::reverse(t.karisik.begin(), t.karisik.end());
-
-    std::uint8_t* const isaret = t.ilkIsaretleri.data();
-    std::fill(isaret, isaret + isaretSayisi, std::uint8_t{0});
-    for (std::size_t v = 0; v < V; ++v) {
-        const std::uint32_t k = ilk[v];
-        isaret[k != kKullanilmadi ? k : isaretSayisi] = static_cast<std::uint8_t>(taraf[v] + 1);
-    }
-}
-
-#if !defined(__SSE2__)
-// Eight mark bytes (0, 1 or 2) to the bits of one side: bit i set when byte i has bit `kaydir`.
-std::uint64_t SekizIsaret(const std::uint8_t* p, int kaydir) {
-    std::uint64_t w;
-    std::memcpy(&w, p, sizeof w);
-    w = (w >> kaydir) & 0x0101010101010101ull;
-    return (w * 0x0102040810204080ull) >> 56;
-}
-#endif
-
-// Each side's vertices in the order of their first corners: the side's list and each vertex's
-// place in it. One pass over the marks, a word of corners at a time.
-void Numarala(KesimTamponu& t) {
-    const Vec3* genis = t.olcekliNoktalar;
-    int* yeni = t.yeniIndis.data();
-    std::fill(yeni, yeni + t.yeniIndis.size(), -1);
-    Vec3* sol = t.solTarafNoktalari.data();
-    Vec3* sag = t.sagTarafNoktalari.data();
-    int nSol = 0, nSag = 0;
-    const std::uint8_t* isaret = t.ilkIsaretleri.data();
+// The three indices of a triangle by the number of one of its corners.
+const int* UcgeninIndisleri(const KesimTamponu& t, std::uint32_t kose) {
     for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
-        const int* u = a.indisler;
-        for (std::size_t j = 0; j < a.adet; j += kIsaretKelimesi) {
-            const std::uint8_t* p = isaret + a.ilk + j;
-            std::uint64_t mSol = 0, mSag = 0;
-#if defined(__SSE2__)
-            const __m128i bir = _mm_set1_epi8(1), iki = _mm_set1_epi8(2);
-            for (std::size_t q = 0; q < kIsaretKelimesi; q += 16) {
-                const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + q));
-                mSol |= static_cast<std::uint64_t>(
-                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, bir))))
-                        << q;
-                mSag |= static_cast<std::uint64_t>(
-                            static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(b, iki))))
-                        << q;
-            }
-#else
-            for (std::size_t q = 0; q < kIsaretKelimesi; q += 8) {
-                mSol |= SekizIsaret(p + q, 0) << q;
-                mSag |= SekizIsaret(p + q, 1) << q;
-            }
-#endif
-            while (mSol) {
-                const int v = u[j + static_cast<std::size_t>(std::countr_zero(mSol))];
-                yeni[v] = nSol;
-                sol[nSol++] = genis[v];
-                mSol &= mSol - 1;
-            }
-            while (mSag) {
-                const int v = u[j + static_cast<std::size_t>(std::countr_zero(mSag))];
-                yeni[v] = nSag;
-                sag[nSag++] = genis[v];
-                mSag &= mSag - 1;
-            }
+        if (kose - a.ilk < a.adet) return a.indisler + (kose - a.ilk) / 3 * 3;
+    }
+    return nullptr;
+}
+
+// A vertex whose first triangle is not whole waits for its first corner in a whole triangle
+// (none: it is placed with the crossing triangles, if at all).
+void Ertele(KesimTamponu& t, const IlkKullanimTablosu& tablo, const IlkKullanimTablosu::Giris& g) {
+    const std::uint8_t* taraf = t.taraf.data();
+    if (taraf[g.nokta] == KesimTamponu::kGecersiz) return;
+    for (std::uint32_t k = tablo.sonrakiKullanim[g.kose]; k != IlkKullanimTablosu::kSon;
+         k = tablo.sonrakiKullanim[k]) {
+        const int* u = UcgeninIndisleri(t, k);
+        if ((kButun >> (0u + taraf[u[0]] + taraf[u[1]] + taraf[u[2]])) & 1u) {
+            t.bekleyenler.push_back(std::uint64_t{k} << 32 | g.nokta);
+            std::push_heap(t.bekleyenler.begin(), t.bekleyenler.end(), std::greater<>());
+            return;
         }
     }
-    t.solTarafNoktalari.resize(static_cast<std::size_t>(nSol));
-    t.sagTarafNoktalari.resize(static_cast<std::size_t>(nSag));
+}
+
+// A vertex to the end of both side lists (the positions as one 16-byte write where the target
+// has SSE2: the fourth float lands in the next slot or the lists' spare one); only its side's
+// count moves on, so there is no branch on the side.
+#if defined(__SSE2__)
+using Konum = __m128;
+inline Konum KonumOku(const Vec3& p) {
+    const __m128 xy = _mm_castsi128_ps(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(&p.x)));
+    return _mm_movelh_ps(xy, _mm_load_ss(&p.z));
+}
+#else
+using Konum = Vec3;
+inline Konum KonumOku(const Vec3& p) {
+    return p;
+}
+#endif
+
+inline void YerVer(std::uint32_t v, std::size_t s, Konum p, int* yeni, Vec3* sol, Vec3* sag,
+                   std::size_t& nSol, std::size_t& nSag) {
+    yeni[v] = static_cast<int>((s ? nSag : nSol) * 16 + s);
+#if defined(__SSE2__)
+    _mm_storeu_ps(&sol[nSol].x, p);
+    _mm_storeu_ps(&sag[nSag].x, p);
+#else
+    sol[nSol] = p;
+    sag[nSag] = p;
+#endif
+    nSol += 1 - s;
+    nSag += s;
+}
+
+// A table entry's position times the scale: the same product the sides pass makes.
+template <bool kOlcekli>
+inline Konum GirisKonumu(const IlkKullanimTablosu::Giris& g, Vec3 olcek) {
+#if defined(__SSE2__)
+    const __m128 p = _mm_load_ps(&g.x);
+    if constexpr (kOlcekli) return _mm_mul_ps(p, _mm_setr_ps(olcek.x, olcek.y, olcek.z, 0.0f));
+    return p;
+#else
+    const Vec3 p(g.x, g.y, g.z);
+    if constexpr (kOlcekli) return p * olcek;
+    return p;
+#endif
+}
+
+// Each side's vertices in the order of their first use by the side's whole triangles: the
+// side's list and each vertex's place in it. The mesh's table has the used vertices in the
+// order of their first use; a vertex whose first triangle is whole is placed right there, the
+// few others (on crossing triangles) wait in a heap for their corner. The loop over the table
+// stops only for those, so it keeps its state in registers.
+template <bool kOlcekli>
+void Numarala(KesimTamponu& t, const IlkKullanimTablosu& tablo, Vec3 olcek) {
+    using Giris = IlkKullanimTablosu::Giris;
+    const Vec3* const genis = t.olcekliNoktalar;
+    const std::uint8_t* const taraf = t.taraf.data();
+    int* const yeni = t.yeniIndis.data();
+    Vec3* const sol = t.solTarafNoktalari.data();
+    Vec3* const sag = t.sagTarafNoktalari.data();
+    std::size_t nSol = 0, nSag = 0;
+    std::vector<std::uint64_t>& bekleyen = t.bekleyenler;
+    const Giris* g = tablo.girisler.data();
+    const Giris* const son = g + tablo.girisler.size();
+    // The walk stops before the first entry after the first waiting corner.
+    std::uint32_t siradaki = IlkKullanimTablosu::kSon;
+    const Giris* dur = son;
+    auto durakBul = [&] {
+        if (bekleyen.empty()) {
+            siradaki = IlkKullanimTablosu::kSon;
+            dur = son;
+            return;
+        }
+        siradaki = static_cast<std::uint32_t>(bekleyen.front() >> 32);
+        // Galloping from here: in a mesh whose triangles come in order the corner is near.
+        const Giris* alt = g;
+        const Giris* ust = g;
+        for (std::size_t adim = 1; ust != son && ust->kose < siradaki; adim *= 2) {
+            alt = ust;
+            ust = static_cast<std::size_t>(son - ust) > adim ? ust + adim : son;
+        }
+        dur = std::upper_bound(alt, ust, siradaki,
+                               [](std::uint32_t k, const Giris& e) { return k < e.kose; });
+    };
+    for (;;) {
+        std::size_t a = nSol, b = nSag;
+        for (; g != dur; ++g) {
+            const std::size_t s = taraf[g->nokta];
+            const std::size_t toplam = s + taraf[g->diger1] + taraf[g->diger2];
+            if (!((kButun >> toplam) & 1u)) [[unlikely]]
+                break;
+            YerVer(g->nokta, s, GirisKonumu<kOlcekli>(*g, olcek), yeni, sol, sag, a, b);
+        }
+        nSol = a;
+        nSag = b;
+        if (g == dur) {
+            // The waiting vertices whose turn it is.
+            const std::uint32_t kose = g != son ? g->kose : IlkKullanimTablosu::kSon;
+            while (!bekleyen.empty() && (bekleyen.front() >> 32) < kose) {
+                const auto v = static_cast<std::uint32_t>(bekleyen.front());
+                std::pop_heap(bekleyen.begin(), bekleyen.end(), std::greater<>());
+                bekleyen.pop_back();
+                YerVer(v, taraf[v], KonumOku(genis[v]), yeni, sol, sag, nSol, nSag);
+            }
+            if (g == son) break;
+            durakBul();
+            continue;
+        }
+        // g's first triangle is not whole.
+        Ertele(t, tablo, *g);
+        ++g;
+        if (!bekleyen.empty() && (bekleyen.front() >> 32) < siradaki) durakBul();
+    }
+    t.solTarafNoktalari.resize(nSol);
+    t.sagTarafNoktalari.resize(nSag);
 }
 
 // By a triangle's class, how far each side's triangle list moves on: 3 for a whole triangle of
 // that side.
-constexpr std::array<std::uint8_t, 13> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
-constexpr std::array<std::uint8_t, 13> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, 16> kSolAdimi{3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+constexpr std::array<std::uint8_t, 16> kSagAdimi{0, 0, 0, 3, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
-// The whole triangles to their sides by look-up of the new places. No branch on the side: each
-// triangle is written to both lists and only its side's cursor moves on (cheaper than picking
-// the list); a triangle that is not whole is overwritten by the next.
+// The whole triangles to their sides by look-up of the new places, and the crossing ones
+// collected in mesh order. No branch on the side: each triangle is written to both lists and
+// only its side's cursor moves on (cheaper than picking the list); a triangle that is not whole
+// is overwritten by the next, and the branch on it is rare.
 void UcgenleriYaz(KesimTamponu& t) {
-    const int* yeni = t.yeniIndis.data();
+    int* const yeni = t.yeniIndis.data();
     int* const sol = t.solTarafUcgenleri.data();
     int* const sag = t.sagTarafUcgenleri.data();
-    std::size_t nSol = 0, nSag = 0;
+    // Crossing triangles by the number of their first corner at first: copying their indices
+    // here would have the compiler load every triangle's indices as a vector.
+    std::uint32_t* const karisik = t.karisikKoseler.data();
+    std::size_t nSol = 0, nSag = 0, nKarisik = 0;
     for (const KesimTamponu::KoseAraligi& a : t.araliklar) {
-        const std::uint8_t* sinif = t.ucgenSinifi.data() + a.ucgen;
-        for (const int *u = a.indisler, *son = a.indisler + a.adet; u != son; u += 3, ++sinif) {
-            const unsigned toplam = *sinif;
+        for (const int *u = a.indisler, *son = a.indisler + a.adet; u != son; u += 3) {
+            const int x = yeni[u[0]], y = yeni[u[1]], z = yeni[u[2]];
+            const unsigned toplam =
+                (static_cast<unsigned>(x) + static_cast<unsigned>(y) + static_cast<unsigned>(z)) &
+                15u;
+            if (toplam - 1u < 2u) [[unlikely]]
+                karisik[nKarisik++] =
+                    static_cast<std::uint32_t>(a.ilk + static_cast<std::size_t>(u - a.indisler));
 #if defined(__SSE2__)
             // One 16-byte write per list (its fourth int is overwritten by the next triangle or
             // lands in the lists' spare slot).
-            const __m128i x = _mm_cvtsi32_si128(yeni[u[0]]);
-            const __m128i y = _mm_cvtsi32_si128(yeni[u[1]]);
-            const __m128i z = _mm_cvtsi32_si128(yeni[u[2]]);
-            const __m128i xyz = _mm_unpacklo_epi64(_mm_unpacklo_epi32(x, y), z);
+            const __m128i xy = _mm_unpacklo_epi32(_mm_cvtsi32_si128(x), _mm_cvtsi32_si128(y));
+            const __m128i xyz = _mm_srai_epi32(_mm_unpacklo_epi64(xy, _mm_cvtsi32_si128(z)), 4);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sol + nSol), xyz);
             _mm_storeu_si128(reinterpret_cast<__m128i*>(sag + nSag), xyz);
 #else
-            const int x = yeni[u[0]], y = yeni[u[1]], z = yeni[u[2]];
-            sol[nSol] = x;
-            sol[nSol + 1] = y;
-            sol[nSol + 2] = z;
-            sag[nSag] = x;
-            sag[nSag + 1] = y;
-            sag[nSag + 2] = z;
+            sol[nSol] = x >> 4;
+            sol[nSol + 1] = y >> 4;
+            sol[nSol + 2] = z >> 4;
+            sag[nSag] = x >> 4;
+            sag[nSag + 1] = y >> 4;
+            sag[nSag + 2] = z >> 4;
 #endif
             nSol += kSolAdimi[toplam];
             nSag += kSagAdimi[toplam];
@@ -321,6 +373,14 @@ void UcgenleriYaz(KesimTamponu& t) {
     }
     t.solTarafUcgenleri.resize(nSol);
     t.sagTarafUcgenleri.resize(nSag);
+    t.karisik.resize(nKarisik);
+    for (std::size_t i = 0; i < nKarisik; ++i) {
+        const int* u = UcgeninIndisleri(t, karisik[i]);
+        t.karisik[i] = {u[0], u[1], u[2]};
+    }
+    // Back to plain places for the crossing triangles and the pieces.
+    for (std::size_t v = 0, V = t.yeniIndis.size(); v < V; ++v)
+        yeni[v] >>= 4;
 }
 
 // Rounds half to even, as the colour test wants; non-finite values match nothing.
@@ -379,19 +439,18 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
     gecerli = gecerli && Sonlu(scale) && scale.x != 0.0f && scale.y != 0.0f && scale.z != 0.0f;
     t.araliklar.clear();
     if (!gecerli) {
-        t.Hazirla(0, 0, 0);
+        t.Hazirla(0, 0);
         return false;
     }
-    std::size_t isaretSayisi = 0, ucgenSayisi = 0;
+    std::size_t koseSayisi = 0;
     for (int alt = 0; alt < mesh.subMeshCount(); ++alt) {
         const std::vector<int>& ucgenler = mesh.GetTriangles(alt);
         const std::size_t adet = ucgenler.size() / 3 * 3;
-        t.araliklar.push_back({ucgenler.data(), adet, isaretSayisi, ucgenSayisi});
-        isaretSayisi += (adet + kIsaretKelimesi - 1) / kIsaretKelimesi * kIsaretKelimesi;
-        ucgenSayisi += adet / 3;
+        t.araliklar.push_back({ucgenler.data(), adet, koseSayisi});
+        koseSayisi += adet;
     }
-    // One more byte past the last word takes the marks of vertices no whole triangle uses.
-    t.Hazirla(V, I, isaretSayisi + 1);
+    t.Hazirla(V, I);
+    const IlkKullanimTablosu& tablo = IlkKullanimTablosu::Al(mesh);
 
     if (scale == Vec3(1.0f)) {
         SiniflaVeOlcekle<false>(t, kaynak.data(), V, scale, n, d);
@@ -400,8 +459,11 @@ bool KesmeAlgoritmalari::BolVeKapat(KesimTamponu& t, const eng::Mesh& mesh, Vec3
         SiniflaVeOlcekle<true>(t, kaynak.data(), V, scale, n, d);
         t.olcekliNoktalar = t.genisletilmisNoktalar.data();
     }
-    IlkKullanimlar(t, V, isaretSayisi);
-    Numarala(t);
+    if (scale == Vec3(1.0f)) {
+        Numarala<false>(t, tablo, scale);
+    } else {
+        Numarala<true>(t, tablo, scale);
+    }
     UcgenleriYaz(t);
 
     // Crossing triangles come after all whole ones, in mesh order: their corners are placed on

@@ -174,4 +174,53 @@ TEST_F(Numbering, ACapDoesNotDependOnTheCutsBefore) {
     EXPECT_TRUE(SameList(fresh.kapak.pozUcgenler, used.kapak.pozUcgenler));
 }
 
+// The split keeps what it learns of a mesh's triangles with the mesh. Changed after a cut (its
+// triangles reordered, then vertices and triangles added), the mesh is split as it now is, and a
+// copy taken before the change still splits as the original did.
+TEST_F(Numbering, FollowsAMeshChangedAfterACut) {
+    auto mesh = slicetest::Sphere(24, 12);
+    KesimTamponu buffers;
+    game::KapakTamponu referenceCap;
+    slicetest::ReferenceSplitResult expected;
+    std::mt19937 rng(18);
+    std::normal_distribution<float> g;
+    auto splitsAsTheReference = [&](const eng::Mesh& m, const char* stage) {
+        for (int i = 0; i < 8; ++i) {
+            eng::Plane plane;
+            plane.normal = glm::normalize(Vec3(g(rng), g(rng), g(rng)));
+            plane.distance = 0.1f * g(rng);
+            const bool expectedDivided =
+                slicetest::ReferenceSplit(m, Vec3(1.0f), plane, referenceCap, expected);
+            ASSERT_EQ(expectedDivided,
+                      KesmeAlgoritmalari::BolVeKapat(buffers, m, Vec3(1.0f), plane))
+                << stage << " cut " << i;
+            if (!expectedDivided) continue;
+            const std::string diff = Differences(buffers, expected);
+            EXPECT_TRUE(diff.empty()) << stage << " cut " << i << " differs in:" << diff;
+        }
+    };
+    splitsAsTheReference(*mesh, "first cuts");
+    const eng::Mesh copy = *mesh;
+
+    // Same vertex and index counts, another order.
+    mesh->SetTriangles(Shuffled(*mesh, 5)->GetTriangles(0), 0);
+    splitsAsTheReference(*mesh, "triangles reordered");
+    splitsAsTheReference(copy, "copy taken before");
+
+    // A second, smaller shell inside the first, listed before it.
+    std::vector<Vec3> v = mesh->vertices();
+    const int base = static_cast<int>(v.size());
+    auto inner = slicetest::Sphere(8, 5);
+    for (const Vec3& p : inner->vertices())
+        v.push_back(p * 0.5f);
+    std::vector<int> tris;
+    for (int i : inner->GetTriangles(0))
+        tris.push_back(base + i);
+    const std::vector<int>& outer = mesh->GetTriangles(0);
+    tris.insert(tris.end(), outer.begin(), outer.end());
+    mesh->SetVertices(std::move(v));
+    mesh->SetTriangles(std::move(tris), 0);
+    splitsAsTheReference(*mesh, "vertices and triangles added");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,13 @@ struct Bounds {
     Vec3 size() const { return extents * 2.0f; }
     bool Contains(Vec3 point) const;  // boundary included
     void Encapsulate(Vec3 point);
+};
+
+// What a consumer works out once from a mesh's triangles and keeps with it (the slicer's
+// first-use table): shared by copies of the mesh, dropped by any change to it.
+class MeshDerivedData {
+public:
+    virtual ~MeshDerivedData() = default;
 };
 
 // Triangle mesh data: positions, per-vertex normals, optional colours and texture coordinates,
@@ -121,8 +129,17 @@ public:
 
     std::uint64_t version() const { return version_; }
 
+    // Null until set, and again after any change.
+    const std::shared_ptr<const MeshDerivedData>& derivedData() const { return derived_; }
+    void SetDerivedData(std::shared_ptr<const MeshDerivedData> data) const {
+        derived_ = std::move(data);
+    }
+
 private:
-    void Changed() { ++version_; }
+    void Changed() {
+        ++version_;
+        derived_.reset();
+    }
     void VerticesChanged();
     void SetBounds(Vec3 lo, Vec3 hi);
 
@@ -141,6 +158,7 @@ private:
     mutable bool weldKnown_ = false;
     mutable signed char unitNormals_ = -1;  // -1 not checked yet
     mutable signed char finiteVertices_ = -1;
+    mutable std::shared_ptr<const MeshDerivedData> derived_;  // a cache
 };
 
 }  // namespace eng
