@@ -99,6 +99,14 @@ void DeadGangStep(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(GangStep)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond);
+// The same steps every run, for instruction counts that compare like with like:
+//   valgrind --tool=callgrind --toggle-collect='*TimedStep*' bench_gang
+//     --benchmark_filter='^CountedGangStep'
+BENCHMARK(GangStep)
+    ->Name("CountedGangStep")
+    ->Arg(30)
+    ->Iterations(150)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(DeadGangStep)->Arg(8)->Arg(30)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_MAIN();

@@ -146,6 +146,7 @@ struct RawScene {
     explicit RawScene(int ragdolls) {
         world.setGravity(btVector3(0, -9.81f, 0));
         world.getSolverInfo().m_numIterations = 20;
+        world.getSolverInfo().m_minimumSolverBatchSize = eng::detail::kAllIslandsInOneSolve;
         shapes.push_back(std::make_unique<btBoxShape>(btVector3(20, 0.5f, 20)));
         ground = std::make_unique<btCollisionObject>();
         ground->setCollisionShape(shapes.back().get());

@@ -24,7 +24,11 @@ struct RawWorld {
     std::vector<std::unique_ptr<btRigidBody>> bodies;
     std::vector<std::unique_ptr<btTypedConstraint>> joints;
 
-    explicit RawWorld(std::unique_ptr<btConstraintSolver> s) : solver(std::move(s)) {
+    // `groundChains` chains stand on the ground; with `ownCounts` some joints set their own
+    // number of solver iterations, fewer or more than the world's.
+    explicit RawWorld(std::unique_ptr<btConstraintSolver> s, int groundChains = 4,
+                      bool ownCounts = false)
+        : solver(std::move(s)) {
         world = std::make_unique<btDiscreteDynamicsWorld>(&dispatcher, &broadphase, solver.get(),
                                                           &config);
         world->setGravity(btVector3(0, -9.81f, 0));
@@ -34,10 +38,15 @@ struct RawWorld {
         btRigidBody& bar = Add(0.0f, limbShape, btVector3(0, 2.6f, 4));
         bar.setCollisionFlags(bar.getCollisionFlags() | btCollisionObject::CF_KINEMATIC_OBJECT);
         bar.setActivationState(DISABLE_DEACTIVATION);
-        for (int i = 0; i < 4; ++i)
-            Chain(static_cast<float>(i) * 1.5f - 2.0f, 0.0f, nullptr, i);
+        for (int i = 0; i < groundChains; ++i)
+            Chain(static_cast<float>(i % 4) * 1.5f - 2.0f, -2.0f * static_cast<float>(i / 4),
+                  nullptr, i);
         Chain(-0.6f, 4.0f, &bar, 4);
         Chain(0.6f, 4.0f, &bar, 5);
+        if (ownCounts) {
+            for (size_t j = 0; j < joints.size(); j += 3)
+                joints[j]->setOverrideNumSolverIterations(j % 2 ? 7 : 26);
+        }
     }
     ~RawWorld() {
         for (auto& j : joints)
@@ -125,6 +134,53 @@ TEST(RowSolverTest, ChainsComeOutAsBulletSolvesThemToTheBit) {
         }
     }
     EXPECT_TRUE(touched);  // the limbs met the ground: contact rows were solved too
+}
+
+// A joint that ties a body to itself would put both its pushes on one body within a lane:
+// such a solve takes the rows one at a time, in turns, and still comes out to the bit.
+TEST(RowSolverTest, AJointOnOneBodyTakesTheRowsOneAtATime) {
+    RawWorld bullet(std::make_unique<btSequentialImpulseConstraintSolver>());
+    RawWorld engine(std::make_unique<eng::detail::ConstraintSolver>());
+    for (RawWorld* w : {&bullet, &engine}) {
+        btRigidBody& limb = *w->bodies[2];
+        w->joints.push_back(std::make_unique<btPoint2PointConstraint>(
+            limb, limb, btVector3(0, 0.5f, 0), btVector3(0.05f, 0.45f, 0)));
+        w->world->addConstraint(w->joints.back().get(), true);
+    }
+    for (int step = 0; step < 60; ++step) {
+        for (RawWorld* w : {&bullet, &engine})
+            w->world->stepSimulation(0.02f, 0);
+        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
+            const btTransform& a = bullet.bodies[i]->getWorldTransform();
+            const btTransform& b = engine.bodies[i]->getWorldTransform();
+            ASSERT_EQ(0, std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats,
+                                     3 * sizeof(btScalar)))
+                << "body " << i << ", step " << step;
+        }
+    }
+}
+
+// Fourteen chains: enough groups for the rows of two joints' worth of groups to be solved at
+// once, and joints that stop early or go on after the world's iterations.
+TEST(RowSolverTest, ManyChainsWithTheirOwnIterationCountsComeOutToTheBit) {
+    RawWorld bullet(std::make_unique<btSequentialImpulseConstraintSolver>(), 12, true);
+    RawWorld engine(std::make_unique<eng::detail::ConstraintSolver>(), 12, true);
+    for (int step = 0; step < 100; ++step) {
+        for (RawWorld* w : {&bullet, &engine})
+            w->world->stepSimulation(0.02f, 0);
+        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
+            const btTransform& a = bullet.bodies[i]->getWorldTransform();
+            const btTransform& b = engine.bodies[i]->getWorldTransform();
+            ASSERT_EQ(0, std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats,
+                                     3 * sizeof(btScalar)))
+                << "body " << i << ", step " << step;
+            for (int r = 0; r < 3; ++r) {
+                ASSERT_EQ(0, std::memcmp(a.getBasis()[r].m_floats, b.getBasis()[r].m_floats,
+                                         3 * sizeof(btScalar)))
+                    << "body " << i << ", step " << step;
+            }
+        }
+    }
 }
 
 }  // namespace

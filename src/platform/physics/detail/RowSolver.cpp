@@ -132,21 +132,77 @@ btScalar ConstraintSolver::solveGroupCacheFriendlyIterations(
     if (btSingleConstraintRowSolver rows = VectorRowSolverLowerLimit()) {
         setConstraintRowSolverLowerLimit(rows);
     }
-    return btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
+    const btScalar result = btSequentialImpulseConstraintSolver::solveGroupCacheFriendlyIterations(
         bodies, numBodies, manifolds, numManifolds, constraints, numConstraints, info, debugDrawer);
+    blocks_.WriteBack();  // the joint rows' impulses, for Bullet's finish
+    return result;
 }
 
 // A joint row changes the velocities of its two bodies only, and bodies that do not move
 // (static, kinematic, the solver's fixed body) get nothing from a row. Rows fall into groups
-// that share no moving body (each ragdoll is one); a group's rows keep their order, and the
-// groups take turns, one row each. Consecutive rows then rarely wait on each other's result,
-// which is what bounds the solver's speed when they run one after another on one pair.
-void ConstraintSolver::InterleaveIndependentRows() {
+// that share no moving body (each ragdoll is one); a group's rows keep their order. Rows of
+// different groups can then be solved side by side (RowBlocks) or take turns (TakeTurns):
+// either way each row sees the velocities it would see in Bullet's order.
+//
+// A joint's rows come one after another. The grouping depends only on which bodies each joint
+// ties and which of them move, not on how many rows a joint gives this step (limits come and
+// go), so it is kept from step to step and made again only when that changes.
+void ConstraintSolver::GroupIndependentRows() {
     const int rows = m_tmpSolverNonContactConstraintPool.size();
     const int bodies = m_tmpSolverBodyPool.size();
     const auto moves = [this](int id) {
         const btCollisionObject* body = m_tmpSolverBodyPool[id].m_originalBody;
         return body && !body->isStaticOrKinematicObject();
+    };
+    // Stretches of rows of one joint, in solve order, and what the grouping is made from:
+    // each stretch's bodies, and whether each body moves.
+    stretchStart_.clear();
+    shape_.clear();
+    shape_.push_back(bodies);
+    const void* joint = nullptr;
+    for (int j = 0; j < rows; ++j) {
+        const btSolverConstraint& c =
+            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+        if (j == 0 || c.m_originalContactPoint != joint ||
+            c.m_solverBodyIdA != shape_[shape_.size() - 2] || c.m_solverBodyIdB != shape_.back()) {
+            joint = c.m_originalContactPoint;
+            stretchStart_.push_back(j);
+            shape_.push_back(c.m_solverBodyIdA);
+            shape_.push_back(c.m_solverBodyIdB);
+        }
+    }
+    stretchStart_.push_back(rows);
+    for (int i = 0; i < bodies; ++i)
+        shape_.push_back(moves(i) ? 1 : 0);
+    if (shape_ != groupedShape_) {
+        groupedShape_.swap(shape_);
+        MakeGroups();
+    }
+    jointOrder_.clear();
+    for (size_t k = 0; k < byGroup_.size(); ++k) {
+        const int stretch = byGroup_[k];
+        for (int j = stretchStart_[static_cast<size_t>(stretch)];
+             j < stretchStart_[static_cast<size_t>(stretch) + 1]; ++j) {
+            btSolverConstraint& c =
+                m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
+            jointOrder_.push_back({&c, &m_tmpSolverBodyPool[c.m_solverBodyIdA],
+                                   &m_tmpSolverBodyPool[c.m_solverBodyIdB],
+                                   moves(c.m_solverBodyIdA), moves(c.m_solverBodyIdB),
+                                   groupOfRow_[k], btScalar(1) / c.m_jacDiagABInv});
+        }
+    }
+}
+
+// Union-find over the moving bodies the joints tie, then each group's stretches, in Bullet's
+// order, one group after another (byGroup_, with each entry's group in groupOfRow_).
+void ConstraintSolver::MakeGroups() {
+    const std::vector<int>& shape = groupedShape_;
+    const int bodies = shape[0];
+    const int stretches = static_cast<int>(stretchStart_.size()) - 1;
+    const auto bodyA = [&shape](int s) { return shape[static_cast<size_t>(1 + 2 * s)]; };
+    const auto bodyB = [&shape](int s) { return shape[static_cast<size_t>(2 + 2 * s)]; };
+    const auto moves = [&shape, stretches](int id) {
+        return shape[static_cast<size_t>(1 + 2 * stretches + id)] != 0;
     };
     root_.resize(static_cast<size_t>(bodies));
     for (int i = 0; i < bodies; ++i)
@@ -159,64 +215,73 @@ void ConstraintSolver::InterleaveIndependentRows() {
         }
         return i;
     };
-    for (int j = 0; j < rows; ++j) {
-        const btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[j];
-        if (moves(c.m_solverBodyIdA) && moves(c.m_solverBodyIdB)) {
-            root_[static_cast<size_t>(find(c.m_solverBodyIdA))] = find(c.m_solverBodyIdB);
-        }
+    for (int s = 0; s < stretches; ++s) {
+        if (moves(bodyA(s)) && moves(bodyB(s)))
+            root_[static_cast<size_t>(find(bodyA(s)))] = find(bodyB(s));
     }
-    // Group of each row, in Bullet's order; rows touching nothing that moves form one more
-    // group (key `bodies`), they depend on nothing.
+    // Group of each stretch, in Bullet's order; stretches touching nothing that moves form
+    // one more group (key `bodies`), they depend on nothing.
     groupOf_.assign(static_cast<size_t>(bodies) + 1, -1);
     groupStart_.clear();
-    rowGroup_.resize(static_cast<size_t>(rows));
-    for (int j = 0; j < rows; ++j) {
-        const btSolverConstraint& c =
-            m_tmpSolverNonContactConstraintPool[m_orderNonContactConstraintPool[j]];
-        const int key = moves(c.m_solverBodyIdA)   ? find(c.m_solverBodyIdA)
-                        : moves(c.m_solverBodyIdB) ? find(c.m_solverBodyIdB)
-                                                   : bodies;
+    rowGroup_.resize(static_cast<size_t>(stretches));
+    for (int s = 0; s < stretches; ++s) {
+        const int key = moves(bodyA(s))   ? find(bodyA(s))
+                        : moves(bodyB(s)) ? find(bodyB(s))
+                                          : bodies;
         int& group = groupOf_[static_cast<size_t>(key)];
         if (group < 0) {
             group = static_cast<int>(groupStart_.size());
             groupStart_.push_back(0);
         }
         ++groupStart_[static_cast<size_t>(group)];
-        rowGroup_[static_cast<size_t>(j)] = group;
+        rowGroup_[static_cast<size_t>(s)] = group;
     }
-    // Counts to start offsets, then each group's rows in order into its own run.
-    const int groups = static_cast<int>(groupStart_.size());
+    // Counts to start offsets, then each group's stretches in order into its own run.
     int offset = 0;
     for (int& start : groupStart_) {
         const int count = start;
         start = offset;
         offset += count;
     }
-    groupEnd_ = groupStart_;
-    byGroup_.resize(static_cast<size_t>(rows));
-    for (int j = 0; j < rows; ++j) {
-        int& end = groupEnd_[static_cast<size_t>(rowGroup_[static_cast<size_t>(j)])];
-        byGroup_[static_cast<size_t>(end++)] = m_orderNonContactConstraintPool[j];
+    byGroup_.resize(static_cast<size_t>(stretches));
+    groupOfRow_.resize(static_cast<size_t>(stretches));
+    for (int s = 0; s < stretches; ++s) {
+        const int group = rowGroup_[static_cast<size_t>(s)];
+        const int at = groupStart_[static_cast<size_t>(group)]++;
+        byGroup_[static_cast<size_t>(at)] = s;
+        groupOfRow_[static_cast<size_t>(at)] = group;
     }
-    // Take the groups in turn; a group that has run out drops from the round.
-    jointOrder_.clear();
-    active_.resize(static_cast<size_t>(groups));
-    for (int g = 0; g < groups; ++g)
-        active_[static_cast<size_t>(g)] = g;
-    std::vector<int>& next = groupStart_;  // from here on: each group's next row
+}
+
+// The groups take turns, one row each; a group that has run out drops from the round.
+// Consecutive rows then rarely wait on each other's result, which is what bounds the solver's
+// speed when they run one after another on one pair of bodies.
+void ConstraintSolver::TakeTurns() {
+    turns_.clear();
+    std::vector<int>& next = groupStart_;  // each group's next row in jointOrder_
+    std::vector<int>& end = groupEnd_;
+    next.clear();
+    end.clear();
+    for (size_t k = 0; k < jointOrder_.size(); ++k) {
+        if (k == 0 || jointOrder_[k].group != jointOrder_[k - 1].group) {
+            next.push_back(static_cast<int>(k));
+            if (k > 0) end.push_back(static_cast<int>(k));
+        }
+    }
+    end.push_back(static_cast<int>(jointOrder_.size()));
+    active_.resize(next.size());
+    for (size_t g = 0; g < next.size(); ++g)
+        active_[g] = static_cast<int>(g);
     while (!active_.empty()) {
         size_t kept = 0;
         for (const int g : active_) {
             int& at = next[static_cast<size_t>(g)];
-            const int row = byGroup_[static_cast<size_t>(at++)];
-            btSolverConstraint& c = m_tmpSolverNonContactConstraintPool[row];
-            jointOrder_.push_back({&c, &m_tmpSolverBodyPool[c.m_solverBodyIdA],
-                                   &m_tmpSolverBodyPool[c.m_solverBodyIdB],
-                                   btScalar(1) / c.m_jacDiagABInv});
-            if (at < groupEnd_[static_cast<size_t>(g)]) active_[kept++] = g;
+            turns_.push_back(jointOrder_[static_cast<size_t>(at++)]);
+            if (at < end[static_cast<size_t>(g)]) active_[kept++] = g;
         }
         active_.resize(kept);
     }
+    jointOrder_.swap(turns_);
 }
 
 btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject** bodies,
@@ -244,21 +309,36 @@ btScalar ConstraintSolver::solveSingleIteration(int iteration, btCollisionObject
         const btSolverConstraint* rows = joints ? &m_tmpSolverNonContactConstraintPool[0] : nullptr;
         if (iteration == 0 || static_cast<int>(jointOrder_.size()) != joints ||
             orderedBodies_ != pool || orderedRows_ != rows) {
-            InterleaveIndependentRows();
+            // Only the body pool can move within a solve (a joint's body first met in the
+            // per-iteration loop below); the rows keep their impulses across the rebuild.
+            if (orderedRows_ == rows) blocks_.WriteBack();
+            GroupIndependentRows();
             orderedBodies_ = pool;
             orderedRows_ = rows;
+            inBlocks_ = blocks_.Build(jointOrder_);
+            if (!inBlocks_) TakeTurns();
         }
-        for (const OrderedRow& row : jointOrder_) {
-            if (iteration < row.row->m_overrideNumSolverIterations)
-                note(ApplyRow(*row.a, *row.b, *row.row) * row.inverseDiagonal);
+        if (inBlocks_) {
+            residualSq = blocks_.Solve(iteration, residualSq);
+        } else {
+            for (const RowBlocks::Row& row : jointOrder_) {
+                if (iteration < row.row->m_overrideNumSolverIterations)
+                    note(ApplyRow(*row.a, *row.b, *row.row) * row.inverseDiagonal);
+            }
         }
         if (iteration >= info.m_numIterations) return residualSq;
+        // A joint's solver bodies are looked up (and made, if new) in the first iteration;
+        // later lookups give the same bodies, so they are kept for the rest of the solve.
+        if (iteration == 0) obsoleteBodies_.assign(static_cast<size_t>(numConstraints), {-1, -1});
         for (int j = 0; j < numConstraints; ++j) {
             if (!constraints[j]->isEnabled()) continue;
-            const int a = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
-            const int b = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
-            constraints[j]->solveConstraintObsolete(m_tmpSolverBodyPool[a], m_tmpSolverBodyPool[b],
-                                                    info.m_timeStep);
+            std::pair<int, int>& ids = obsoleteBodies_[static_cast<size_t>(j)];
+            if (ids.first < 0) {
+                ids.first = getOrInitSolverBody(constraints[j]->getRigidBodyA(), info.m_timeStep);
+                ids.second = getOrInitSolverBody(constraints[j]->getRigidBodyB(), info.m_timeStep);
+            }
+            constraints[j]->solveConstraintObsolete(
+                m_tmpSolverBodyPool[ids.first], m_tmpSolverBodyPool[ids.second], info.m_timeStep);
         }
         pool = m_tmpSolverBodyPool.size() ? &m_tmpSolverBodyPool[0] : nullptr;
         const int contacts = m_tmpSolverContactConstraintPool.size();

@@ -2,7 +2,10 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <utility>
 #include <vector>
+
+#include "platform/physics/detail/RowBlocks.hpp"
 
 namespace eng::detail {
 
@@ -13,6 +16,11 @@ namespace eng::detail {
 // rows stay.
 btSingleConstraintRowSolver VectorRowSolver();            // equality rows, with bounds
 btSingleConstraintRowSolver VectorRowSolverLowerLimit();  // contact rows: a lower bound only
+
+// For btContactSolverInfo::m_minimumSolverBatchSize: every island of a step in one solve, so
+// that the rows of many ragdolls are there to run side by side. Islands share no moving body,
+// so each one's rows see what they would see solved on its own.
+inline constexpr int kAllIslandsInOneSolve = 1 << 30;
 
 // Bullet's sequential impulse solver with those rows. The solver resets its row functions
 // whenever its mode changes, so they are put back before every solve.
@@ -30,19 +38,27 @@ protected:
                                   btIDebugDraw* debugDrawer) override;
 
 private:
-    void InterleaveIndependentRows();
+    void GroupIndependentRows();
+    void MakeGroups();
+    void TakeTurns();
 
-    struct OrderedRow {
-        btSolverConstraint* row;  // in the joint row pool
-        btSolverBody* a;          // its two bodies in the body pool
-        btSolverBody* b;
-        btScalar inverseDiagonal;  // 1 / its m_jacDiagABInv: the same each iteration
-    };
-    std::vector<OrderedRow> jointOrder_;           // joint rows in the order solved
-    const btSolverBody* orderedBodies_ = nullptr;  // the pools jointOrder_ points into
-    const btSolverConstraint* orderedRows_ = nullptr;
-    // Scratch of InterleaveIndependentRows, kept to avoid allocating each step.
-    std::vector<int> root_, groupOf_, groupStart_, groupEnd_, rowGroup_, byGroup_, active_;
+    // Joint rows group by group (or in turns, see TakeTurns), holding their row and bodies
+    // in the pools and 1 / m_jacDiagABInv (the same each iteration).
+    std::vector<RowBlocks::Row> jointOrder_;
+    RowBlocks blocks_;  // the same rows four at a time, while a solve runs
+    // Used by the iteration on vector units only: whether the rows are in blocks_, and the
+    // pools jointOrder_ points into.
+    [[maybe_unused]] bool inBlocks_ = false;
+    [[maybe_unused]] const btSolverBody* orderedBodies_ = nullptr;
+    [[maybe_unused]] const btSolverConstraint* orderedRows_ = nullptr;
+    // The grouping: stretches of one joint's rows, group by group, each one's group, and what
+    // it was made from (see GroupIndependentRows).
+    std::vector<int> byGroup_, groupOfRow_, groupedShape_;
+    std::vector<int> stretchStart_;  // this solve's stretches, in solve order
+    // Scratch, kept to avoid allocating each step.
+    std::vector<int> shape_, root_, groupOf_, groupStart_, groupEnd_, rowGroup_, active_;
+    std::vector<RowBlocks::Row> turns_;
+    std::vector<std::pair<int, int>> obsoleteBodies_;  // each joint's two solver bodies
 };
 
 }  // namespace eng::detail

@@ -63,6 +63,7 @@ struct WorldCore {
     WorldCore() {
         world.getPairCache()->setOverlapFilterCallback(&filter);
         world.setForceUpdateAllAabbs(false);
+        world.getSolverInfo().m_minimumSolverBatchSize = kAllIslandsInOneSolve;
     }
 };
 
