@@ -240,6 +240,7 @@ void Engine::DestroyMarkedNow() {
             if (it != list.end()) {
                 std::unique_ptr<Component> doomed = std::move(*it);
                 list.erase(it);
+                o->allSkip_ = 0;
             }
         }
     }
@@ -307,10 +308,13 @@ void Engine::RunStarts() {
 void Engine::RunPhase(Phase phase) {
     MergePending();
     static const char* const names[] = {"FixedUpdate", "Update", "LateUpdate"};
+    static constexpr Component::Callback kCallbacks[] = {
+        Component::kFixedUpdate, Component::kUpdate, Component::kLateUpdate};
+    const Component::Callback callback = kCallbacks[static_cast<int>(phase)];
     const std::size_t n = components_.size();
     for (std::size_t i = 0; i < n; ++i) {
         Component* c = components_[i];
-        if (!c || !c->enabledActive_ || c->marked_ || !c->started_) continue;
+        if (!c || !c->enabledActive_ || c->marked_ || !c->started_ || c->Skips(callback)) continue;
         // The try block costs nothing until something throws; this loop is the hottest in the game.
         try {
             switch (phase) {

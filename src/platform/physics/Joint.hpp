@@ -9,8 +9,9 @@ namespace eng {
 
 class Body;
 namespace detail {
+struct JointDrive;
 struct JointState;
-}
+}  // namespace detail
 
 // Base of the joints: ties the Body on this object to a connected body, or to the world when
 // there is none. The joint frame sits at `anchor` (local point) with its x along `axis` and
@@ -42,6 +43,9 @@ public:
     detail::JointState* state() const { return state_.get(); }
     virtual void Build(detail::JointState& state) = 0;  // makes state.constraint
     virtual void BeforeStep(detail::JointState& state, float step) {}
+    // A joint whose step work is a drive fills it here, and the world runs the drive from its
+    // dense list instead of calling BeforeStep; false for the others.
+    virtual bool FillDrive(detail::JointDrive& drive) const { return false; }
 
 protected:
     void Rebuild();  // settings that only take effect in a new constraint

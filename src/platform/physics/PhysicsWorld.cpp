@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "platform/log/Log.hpp"
 #include "platform/loop/Engine.hpp"
@@ -11,9 +12,12 @@
 #include "platform/physics/ConstantForce.hpp"
 #include "platform/physics/Joint.hpp"
 #include "platform/physics/MeshCollider.hpp"
+#include "platform/physics/SixAxisJoint.hpp"
 #include "platform/physics/detail/BodyShape.hpp"
 #include "platform/physics/detail/ContactTracker.hpp"
+#include "platform/physics/detail/JointDrive.hpp"
 #include "platform/physics/detail/JointState.hpp"
+#include "platform/physics/detail/MovingBody.hpp"
 #include "platform/physics/detail/WorldCore.hpp"
 #include "platform/physics/detail/WorldQueries.hpp"
 #include "platform/render/Mesh.hpp"
@@ -24,6 +28,8 @@ namespace eng {
 using detail::BodyState;
 using detail::ColliderState;
 using detail::JointState;
+using detail::JointStep;
+using detail::MovingBody;
 using detail::ToBt;
 using detail::ToQuat;
 using detail::ToVec;
@@ -103,6 +109,7 @@ PhysicsWorld::~PhysicsWorld() {
     // Normally every component has left by now; take out whatever is still in.
     for (JointState* j : joints_) {
         if (j->constraint) core_->world.removeConstraint(j->constraint.get());
+        j->drive = nullptr;
     }
     for (ColliderState* c : colliders_) {
         if (c->inWorld) core_->world.removeCollisionObject(c->object.get());
@@ -179,10 +186,9 @@ void PhysicsWorld::Add(Body& body) {
     ApplyBodySettings(state);
     state.dirty = true;
     rebuildPending_ = true;
-    // Colliders below may now belong to this body.
-    for (ColliderState* c : colliders_) {
-        if (c->transform->IsChildOf(*state.transform)) c->resolve = true;
-    }
+    // Colliders below may now belong to this body: only its own subtree is looked at, so the
+    // cost does not grow with the level.
+    MarkCollidersBelow(*state.transform);
     resolveDirty_ = true;
     jointsPending_ = true;
     orderDirty_ = true;
@@ -227,7 +233,7 @@ void PhysicsWorld::Remove(Body& body) {
     }
     SwapRemove(bodies_, s);
     EraseValue(fresh_, s);
-    moving_.clear();  // holds the body's pointers until the order is rebuilt
+    DropOrder();  // holds the body's pointers until the order is rebuilt
     kinematic_.clear();
     orderDirty_ = true;
     triggersDirty_ = true;
@@ -242,8 +248,7 @@ void PhysicsWorld::SpinLimitChanged(Body& body) {
     BodyState* s = body.state_.get();
     if (!s) return;
     s->maxSpin = body.maxAngularVelocity_;
-    if (s->moving >= 0 && s->moving < static_cast<int>(moving_.size()))
-        moving_[static_cast<std::size_t>(s->moving)].maxSpin = s->maxSpin;
+    if (s->moving >= 0) moving_[static_cast<std::size_t>(s->moving)].maxSpin = s->maxSpin;
 }
 
 void PhysicsWorld::Add(Collider& collider) {
@@ -397,6 +402,17 @@ void PhysicsWorld::ApplyBodySettings(BodyState& b) {
 
 // --- Structure ----------------------------------------------------------------------------
 
+void PhysicsWorld::MarkCollidersBelow(const Transform& top) {
+    if (SceneObject* o = top.gameObject().get()) {
+        for (const auto& component : o->components()) {
+            auto* collider = dynamic_cast<Collider*>(component.get());
+            if (collider && collider->state_) collider->state_->resolve = true;
+        }
+    }
+    for (const Transform* child : top.children())
+        MarkCollidersBelow(*child);
+}
+
 BodyState* PhysicsWorld::FindBodyAbove(const Collider& collider) const {
     for (const Transform* t = &collider.object().transformRef(); t; t = t->parent().get()) {
         auto it = bodyByObject_.find(t->gameObject().get());
@@ -526,6 +542,11 @@ void PhysicsWorld::RebuildBody(BodyState& b) {
     b.shape = std::move(built.owned);
     b.children = std::move(built.children);
     b.SetCom(built.com);
+    if (b.moving >= 0) {
+        MovingBody& m = moving_[static_cast<std::size_t>(b.moving)];
+        m.comInverse = ComInverseIndex(b.comInverse);
+        m.offColliders = b.offColliders;
+    }
     b.unitInertia = built.unitInertia;
     const btTransform rigidPose = objectPose * com;
     rigid.setWorldTransform(rigidPose);
@@ -567,7 +588,9 @@ void PhysicsWorld::DropConstraint(JointState& j) {
     if (j.constraint) {
         core_->world.removeConstraint(j.constraint.get());
         j.constraint.reset();
+        jointStepsDirty_ = true;
     }
+    j.drive = nullptr;
     if (j.own) EraseValue(j.own->joints, &j);
     if (j.connected) EraseValue(j.connected->joints, &j);
     j.pending = true;
@@ -612,6 +635,7 @@ void PhysicsWorld::BuildJoint(JointState& j) {
     joint.Build(j);
     if (!j.constraint) return;
     core_->world.addConstraint(j.constraint.get(), !joint.enableCollision());
+    jointStepsDirty_ = true;
     j.own->joints.push_back(&j);
     if (connected) connected->joints.push_back(&j);
     j.pending = false;
@@ -666,7 +690,7 @@ void PhysicsWorld::SyncColliders() {
         // the stamp for both (stamps only grow, so the later one is what was last seen).
         std::uint64_t seen = c->stamp;
         if (t.changeStamp() != seen && c->body && c->body->transform == c->transform)
-            seen = std::max(seen, c->body->stamp);
+            seen = std::max(seen, StampOf(*c->body));
         if (t.changeStamp() != seen) {
             c->stamp = t.changeStamp();
             const std::uint64_t chain = ChainOf(t);
@@ -707,8 +731,9 @@ void PhysicsWorld::SyncColliders() {
 void PhysicsWorld::SyncBodies() {
     for (BodyState* b : bodies_) {
         const Transform& t = *b->transform;
-        if (t.changeStamp() == b->stamp) continue;
-        b->stamp = t.changeStamp();
+        std::uint64_t& stamp = StampOf(*b);
+        if (t.changeStamp() == stamp) continue;
+        stamp = t.changeStamp();
         const std::uint64_t chain = ChainOf(t);
         if (chain != b->chain) {
             b->chain = chain;
@@ -738,7 +763,7 @@ void PhysicsWorld::PrepareBodies(float step) {
         auto fraction = [step](float drag) {
             return 1.0f - std::pow(1.0f / (1.0f + drag * step), 1.0f / step);
         };
-        for (const Moving& m : moving_) {
+        for (const MovingBody& m : moving_) {
             BodyState& b = *m.state;
             if (b.dampingStep == step) continue;
             const Body& body = *b.owner;
@@ -747,7 +772,7 @@ void PhysicsWorld::PrepareBodies(float step) {
         }
         dampingStep_ = step;
     }
-    for (const Moving& m : moving_) {
+    for (const MovingBody& m : moving_) {
         btRigidBody& rigid = *m.rigid;
         const btVector3 spin = rigid.getAngularVelocity();
         if (spin.length2() > m.maxSpin * m.maxSpin)
@@ -777,8 +802,29 @@ void PhysicsWorld::PrepareBodies(float step) {
         rigid.setLinearVelocity(rigid.getLinearVelocity() - acceleration * (0.5f * step));
         return true;
     });
+    if (jointStepsDirty_) RebuildJointSteps();
+    for (const JointStep& j : jointSteps_) {
+        if (j.other) {
+            j.other->owner->BeforeStep(*j.other, step);
+        } else {
+            SixAxisJoint::Drive(j.drive, step);
+        }
+    }
+}
+
+void PhysicsWorld::RebuildJointSteps() {
+    jointStepsDirty_ = false;
+    jointSteps_.clear();
+    jointSteps_.reserve(joints_.size());  // the drives' addresses hold from here on
     for (JointState* j : joints_) {
-        if (j->constraint) j->owner->BeforeStep(*j, step);
+        j->drive = nullptr;
+        if (!j->constraint) continue;
+        JointStep& entry = jointSteps_.emplace_back();
+        if (j->owner->FillDrive(entry.drive)) {
+            j->drive = &entry.drive;
+        } else {
+            entry.other = j;
+        }
     }
 }
 
@@ -797,19 +843,47 @@ void PhysicsWorld::PlaceBodyTriggers() {
     }
 }
 
+void PhysicsWorld::DropOrder() {
+    for (const MovingBody& m : moving_) {
+        m.state->stamp = m.stamp;
+        m.state->moving = -1;
+    }
+    moving_.clear();
+}
+
+int PhysicsWorld::ComInverseIndex(const btTransform& comInverse) {
+    // Shared only when equal to the bit: the write-back must multiply by exactly the body's
+    // own value. A hash collision just gets an entry of its own.
+    std::uint64_t hash = 1469598103934665603ull;
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&comInverse);
+    for (std::size_t i = 0; i < sizeof(btTransform); ++i)
+        hash = (hash ^ bytes[i]) * 1099511628211ull;
+    auto [it, added] = comInverseByHash_.try_emplace(hash, static_cast<int>(comInverses_.size()));
+    if (!added && std::memcmp(&comInverses_[static_cast<std::size_t>(it->second)], &comInverse,
+                              sizeof(btTransform)) == 0)
+        return it->second;
+    comInverses_.push_back(comInverse);
+    return static_cast<int>(comInverses_.size()) - 1;
+}
+
+std::uint64_t& PhysicsWorld::StampOf(BodyState& b) {
+    return b.moving >= 0 ? moving_[static_cast<std::size_t>(b.moving)].stamp : b.stamp;
+}
+
 void PhysicsWorld::RebuildOrder() {
     orderDirty_ = false;
+    DropOrder();
     std::vector<BodyState*> order = bodies_;
     for (BodyState* b : order) {
         b->depth = DepthOf(*b->transform);
         b->chain = ChainOf(*b->transform);
-        b->moving = -1;
     }
     std::stable_sort(order.begin(), order.end(),
                      [](const BodyState* a, const BodyState* c) { return a->depth < c->depth; });
-    moving_.clear();
     kinematic_.clear();
     frames_.clear();
+    comInverses_.clear();
+    comInverseByHash_.clear();
     std::unordered_map<const Transform*, int> frameOf;
     std::unordered_map<const Transform*, int> entryOf;
     // The frame of a transform, its chain up to the root added first.
@@ -832,8 +906,9 @@ void PhysicsWorld::RebuildOrder() {
             if (auto it = entryOf.find(t); it != entryOf.end()) above = it->second;
         }
         const int index = static_cast<int>(moving_.size());
-        moving_.push_back({b->rigid.get(), b->transform, b, above,
-                           frameFor(frameFor, b->transform->parent().get()), b->maxSpin});
+        moving_.push_back({b->rigid.get(), b->transform, b, b->stamp, above,
+                           frameFor(frameFor, b->transform->parent().get()), b->maxSpin,
+                           ComInverseIndex(b->comInverse), b->offColliders});
         entryOf[b->transform] = index;
         b->moving = index;
     }
@@ -872,37 +947,56 @@ void PhysicsWorld::WriteBack() {
     // Parents first, so writing a parent never leaves a child where the parent dragged it.
     // A body is written while it moves, or when a body above it was written (its transform
     // moved with it); nothing else moves transforms between the sync and here.
+    enum : std::uint8_t { kSkipped, kWritten, kReset };
     for (std::size_t i = 0; i < moving_.size(); ++i) {
-        const Moving& m = moving_[i];
+        MovingBody& m = moving_[i];
         btRigidBody& rigid = *m.rigid;
-        written_[i] = 0;
-        if (!rigid.isActive() && (m.above < 0 || !written_[static_cast<std::size_t>(m.above)]))
+        written_[i] = kSkipped;
+        if (!rigid.isActive() &&
+            (m.above < 0 || written_[static_cast<std::size_t>(m.above)] != kWritten))
             continue;
-        BodyState& b = *m.state;
         Transform& t = *m.transform;
-        const btTransform pose = b.ObjectPose();
-        if (!detail::Finite(pose)) {
+        const btTransform pose =
+            rigid.getWorldTransform() * comInverses_[static_cast<std::size_t>(m.comInverse)];
+        const btQuaternion turn = pose.getRotation();  // once: the check and the write use it
+        if (!detail::Finite(pose.getOrigin()) || !detail::Finite(turn)) {
+            BodyState& b = *m.state;
             Log::Warning("Body on '" + b.object->name() + "' blew up; put back at rest");
             const btTransform reset = PoseOf(t) * b.com;
             rigid.setWorldTransform(reset);
             rigid.setInterpolationWorldTransform(reset);
             rigid.setLinearVelocity(btVector3(0, 0, 0));
             rigid.setAngularVelocity(btVector3(0, 0, 0));
-            b.stamp = t.changeStamp();
+            written_[i] = kReset;
             continue;
         }
         const Vec3 position = ToVec(pose.getOrigin());
-        const Quat rotation = ToQuat(pose.getRotation());
+        const Quat rotation = ToQuat(turn);
+        // The values SetLocalPositionAndRotation would set; the change marks come below.
         if (m.frame >= 0) {
-            const Vec3 point = PointIn(m.frame, position);
-            t.SetLocalPositionAndRotation(point, FrameAt(m.frame).rotationInverse * rotation);
+            t.localPosition_ = PointIn(m.frame, position);
+            t.localRotation_ = glm::normalize(FrameAt(m.frame).rotationInverse * rotation);
         } else {
-            t.SetLocalPositionAndRotation(position, rotation);
+            t.localPosition_ = position;
+            t.localRotation_ = glm::normalize(rotation);
         }
-        b.stamp = t.changeStamp();
-        written_[i] = 1;
-        if (b.offColliders) {
-            for (ColliderState* c : b.colliders)
+        written_[i] = kWritten;
+    }
+    // One change mark per written subtree: a body under a written one is inside its mark.
+    // marked_ says whether an entry's transform is inside some written subtree.
+    marked_.resize(moving_.size());
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        const MovingBody& m = moving_[i];
+        const bool inside = m.above >= 0 && marked_[static_cast<std::size_t>(m.above)];
+        if (written_[i] == kWritten && !inside) m.transform->MarkChanged();
+        marked_[i] = inside || written_[i] == kWritten;
+    }
+    for (std::size_t i = 0; i < moving_.size(); ++i) {
+        if (written_[i] == kSkipped) continue;
+        MovingBody& m = moving_[i];
+        m.stamp = m.transform->changeStamp();
+        if (m.offColliders && written_[i] == kWritten) {
+            for (ColliderState* c : m.state->colliders)
                 c->stamp = c->transform->changeStamp();
         }
     }

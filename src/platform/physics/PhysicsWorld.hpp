@@ -12,6 +12,7 @@
 #include "platform/scene/Ref.hpp"
 
 class btRigidBody;
+class btTransform;
 
 namespace eng {
 
@@ -25,6 +26,8 @@ namespace detail {
 struct BodyState;
 struct ColliderState;
 struct JointState;
+struct JointStep;
+struct MovingBody;
 struct WorldCore;
 class ContactTracker;
 }  // namespace detail
@@ -93,8 +96,12 @@ private:
     void PrepareBodies(float step);
     void PlaceBodyTriggers();
     void RebuildOrder();
+    void DropOrder();  // empties the dense list, its stamps back in the body states
+    void RebuildJointSteps();
+    std::uint64_t& StampOf(detail::BodyState& body);
     void WriteBack();
     detail::BodyState* FindBodyAbove(const Collider& collider) const;
+    void MarkCollidersBelow(const Transform& top);
 
     std::unique_ptr<detail::WorldCore> core_;
     std::unique_ptr<detail::ContactTracker> contacts_;
@@ -105,15 +112,8 @@ private:
     std::unordered_map<const SceneObject*, detail::BodyState*> bodyByObject_;
 
     // What the per-step passes walk, rebuilt when bodies come, go, switch kind or are
-    // reparented: the dynamic bodies, parents first, and the chains of transforms above them.
-    struct Moving {
-        btRigidBody* rigid;
-        Transform* transform;
-        detail::BodyState* state;
-        int above;  // nearest entry up the chain (an earlier body on the same object included)
-        int frame;  // the parent transform in frames_, or -1 at the root
-        float maxSpin;
-    };
+    // reparented: the dynamic bodies, parents first (moving_), and the chains of transforms
+    // above them (frames_).
     // A transform above a dynamic body: its local values, read once per write-back pass.
     struct Frame {
         const Transform* transform;
@@ -128,9 +128,17 @@ private:
     const Frame& FrameAt(int index);
     Vec3 PointIn(int frame, Vec3 worldPoint);
 
-    std::vector<Moving> moving_;
+    std::vector<detail::MovingBody> moving_;
+    // The bodies' frame inverses, each distinct one once (most bodies share the identity's):
+    // the dense entries stay small.
+    std::vector<btTransform> comInverses_;
+    std::unordered_map<std::uint64_t, int> comInverseByHash_;
+    int ComInverseIndex(const btTransform& comInverse);
     std::vector<Frame> frames_;
-    std::vector<std::uint8_t> written_;      // per moving_ entry, this pass
+    std::vector<std::uint8_t> written_;          // per moving_ entry, this pass
+    std::vector<std::uint8_t> marked_;           // per moving_ entry: inside a written subtree
+    std::vector<detail::JointStep> jointSteps_;  // joints with a constraint, in joints_ order
+    bool jointStepsDirty_ = true;
     std::vector<detail::BodyState*> fresh_;  // bodies not stepped yet
     std::vector<detail::BodyState*> kinematic_;
     std::vector<detail::ColliderState*> bodyTriggers_;  // triggers riding on a body

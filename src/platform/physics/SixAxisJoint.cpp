@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "platform/physics/detail/BodyState.hpp"
+#include "platform/physics/detail/JointDrive.hpp"
 #include "platform/physics/detail/JointState.hpp"
 
 namespace eng {
@@ -71,6 +72,7 @@ void SixAxisJoint::SetTargetRotation(Quat rotation) {
     btGeneric6DofSpring2Constraint::matrixToEulerXYZ(btMatrix3x3(detail::ToBt(target_)), euler);
     for (int i = 0; i < 3; ++i)
         targetEuler_[i] = euler[i];
+    RefreshDrive();
     Wake();
 }
 
@@ -86,6 +88,7 @@ void SixAxisJoint::SetAngularDrive(float spring, float damper, float maxForce) {
     spring_ = std::max(spring, 0.0f);
     damper_ = std::max(damper, 0.0f);
     maxForce_ = std::max(maxForce, 0.0f);
+    RefreshDrive();
     Wake();
 }
 
@@ -121,6 +124,7 @@ void SixAxisJoint::ApplyLimits(detail::JointState& state) const {
                 break;
         }
     }
+    RefreshDrive();
     Wake();
 }
 
@@ -130,11 +134,32 @@ void SixAxisJoint::Build(detail::JointState& state) {
     ApplyLimits(state);
 }
 
-void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
-    btGeneric6DofSpring2Constraint* c = Constraint(&state);
-    if (!c) return;
-    btRigidBody& a = state.rigidA();
-    btRigidBody& b = state.rigidB();
+bool SixAxisJoint::FillDrive(detail::JointDrive& drive) const {
+    const detail::JointState* s = state();
+    btGeneric6DofSpring2Constraint* c = Constraint(s);
+    if (!c) return false;
+    drive.constraint = c;
+    drive.a = &s->rigidA();
+    drive.b = &s->rigidB();
+    drive.spring = spring_;
+    drive.damper = damper_;
+    drive.maxForce = maxForce_;
+    drive.drivenAxes = 0;
+    for (int i = 0; i < 3; ++i) {
+        drive.targetEuler[i] = targetEuler_[i];
+        if (motion_[3 + i] != JointMotion::Locked) drive.drivenAxes |= std::uint8_t(1u << i);
+    }
+    return true;
+}
+
+void SixAxisJoint::RefreshDrive() const {
+    if (detail::JointState* s = state(); s && s->drive) FillDrive(*s->drive);
+}
+
+void SixAxisJoint::Drive(const detail::JointDrive& drive, float step) {
+    btGeneric6DofSpring2Constraint* c = drive.constraint;
+    btRigidBody& a = *drive.a;
+    btRigidBody& b = *drive.b;
     // Two dynamic bodies are one island and Bullet lets them sleep together once they rest
     // (a changed target or drive wakes them); a kinematic partner can move away from a
     // sleeping body, so it keeps the body awake.
@@ -143,8 +168,8 @@ void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
         return r.isStaticOrKinematicObject() || !r.isActive();
     };
     if (!kinematicPartner && resting(a) && resting(b)) return;
-    const float stiffness = step * spring_;
-    const float denominator = stiffness + damper_;
+    const float stiffness = step * drive.spring;
+    const float denominator = stiffness + drive.damper;
     if (!(denominator > 0.0f)) {
         for (int i = 0; i < 3; ++i)
             c->getRotationalLimitMotor(i)->m_enableMotor = false;
@@ -163,20 +188,20 @@ void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
     for (int i = 0; i < 3; ++i) {
         btRotationalLimitMotor2* motor = c->getRotationalLimitMotor(i);
         motor->m_enableMotor = false;
-        if (motion_[3 + i] == JointMotion::Locked) continue;
+        if (!(drive.drivenAxes & (1u << i))) continue;
         const btVector3 axis = c->getAxis(i);
         const float inverseInertia = axis.dot(a.getInvInertiaTensorWorld() * axis) +
                                      axis.dot(b.getInvInertiaTensorWorld() * axis);
         if (!(inverseInertia > 0.0f)) continue;
         // The constraint's angles grow with rigid A turning against rigid B about the axis.
-        const float error = std::remainder(targetEuler_[i] - c->getAngle(i), 2.0f * SIMD_PI);
+        const float error = std::remainder(drive.targetEuler[i] - c->getAngle(i), 2.0f * SIMD_PI);
         const float targetRate = erp * error / step;
         const float mixing = compliance / inverseInertia;
         if (mixing < kMaxSolverMixing) {
             motor->m_enableMotor = true;
             motor->m_servoMotor = false;
             motor->m_targetVelocity = targetRate;
-            motor->m_maxMotorForce = maxForce_;
+            motor->m_maxMotorForce = drive.maxForce;
             c->setParam(BT_CONSTRAINT_CFM, mixing, 3 + i);
         } else {
             // The rate this step would end with without the drive, torques counted.
@@ -185,7 +210,7 @@ void SixAxisJoint::BeforeStep(detail::JointState& state, float step) {
             const btVector3 spinB =
                 b.getAngularVelocity() + b.getInvInertiaTensorWorld() * b.getTotalTorque() * step;
             const float rate = (spinA - spinB).dot(axis);
-            const float limit = maxForce_ * step;
+            const float limit = drive.maxForce * step;
             const float impulse =
                 std::clamp((targetRate - rate) / (inverseInertia + compliance), -limit, limit);
             a.applyTorqueImpulse(axis * impulse);

@@ -50,12 +50,14 @@ public:
 
     // Physics internals.
     void Build(detail::JointState& state) override;
-    void BeforeStep(detail::JointState& state, float step) override;
+    bool FillDrive(detail::JointDrive& drive) const override;
+    static void Drive(const detail::JointDrive& drive, float step);  // before each step
 
 private:
     void SetMotion(int axis, JointMotion m);
     void ApplyLimits(detail::JointState& state) const;
     void Wake() const;  // sleeping bodies ignore a changed drive
+    void RefreshDrive() const;
 
     JointMotion motion_[6] = {JointMotion::Locked, JointMotion::Locked, JointMotion::Locked,
                               JointMotion::Free,   JointMotion::Free,   JointMotion::Free};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -25,23 +26,39 @@ public:
     Component() = default;
     ~Component() override = default;
 
+    // Callbacks the engine makes every frame or contact. The base bodies do nothing but note
+    // that they ran: the component's type does not override that callback, so the engine skips
+    // it from then on. An override must not call these base bodies.
+    enum Callback : std::uint16_t {
+        kFixedUpdate = 1 << 0,
+        kUpdate = 1 << 1,
+        kLateUpdate = 1 << 2,
+        kTriggerEnter = 1 << 3,
+        kTriggerStay = 1 << 4,
+        kTriggerExit = 1 << 5,
+        kCollisionEnter = 1 << 6,
+        kCollisionStay = 1 << 7,
+        kCollisionExit = 1 << 8,
+    };
+    bool Skips(Callback callback) const { return (skipped_ & callback) != 0; }
+
     // Lifecycle, in the engine's order.
     virtual void Awake() {}
     virtual void OnEnable() {}
     virtual void Start() {}
-    virtual void FixedUpdate() {}
-    virtual void Update() {}
-    virtual void LateUpdate() {}
+    virtual void FixedUpdate() { skipped_ |= kFixedUpdate; }
+    virtual void Update() { skipped_ |= kUpdate; }
+    virtual void LateUpdate() { skipped_ |= kLateUpdate; }
     virtual void OnDisable() {}
     virtual void OnDestroy() {}
 
     // Physics events reach every component of both objects, enabled or not.
-    virtual void OnTriggerEnter(Ref<Collider> other) {}
-    virtual void OnTriggerStay(Ref<Collider> other) {}
-    virtual void OnTriggerExit(Ref<Collider> other) {}
-    virtual void OnCollisionEnter(const Collision& collision) {}
-    virtual void OnCollisionStay(const Collision& collision) {}
-    virtual void OnCollisionExit(const Collision& collision) {}
+    virtual void OnTriggerEnter(Ref<Collider> other) { skipped_ |= kTriggerEnter; }
+    virtual void OnTriggerStay(Ref<Collider> other) { skipped_ |= kTriggerStay; }
+    virtual void OnTriggerExit(Ref<Collider> other) { skipped_ |= kTriggerExit; }
+    virtual void OnCollisionEnter(const Collision& collision) { skipped_ |= kCollisionEnter; }
+    virtual void OnCollisionStay(const Collision& collision) { skipped_ |= kCollisionStay; }
+    virtual void OnCollisionExit(const Collision& collision) { skipped_ |= kCollisionExit; }
 
     // Lower runs earlier within a phase; equal orders run in creation order.
     virtual int ExecutionOrder() const { return 0; }
@@ -95,6 +112,7 @@ private:
     bool startQueued_ = false;    // on the engine's pending-start list
     bool enabledActive_ = false;  // OnEnable delivered and no OnDisable since
     bool marked_ = false;
+    std::uint16_t skipped_ = 0;  // callbacks whose base body ran
     int order_ = 0;
     std::uint64_t sequence_ = 0;  // creation order
 };

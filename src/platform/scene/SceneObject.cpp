@@ -26,6 +26,7 @@ void SceneObject::Attach(std::unique_ptr<Component> component) {
     Component& c = *component;
     c.object_ = Ref<SceneObject>(this);
     components_.push_back(std::move(component));
+    allSkip_ = 0;
     Engine& engine = Engine::Current();
     engine.OnComponentAdded(c);
     if (activeInHierarchy_ && !marked_) engine.Activate(c);

@@ -91,6 +91,10 @@ public:
     }
 
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    // Callbacks (Component::Callback bits) every component here is known to skip, so a
+    // delivery can pass the object by; forgotten whenever a component comes or goes.
+    bool AllSkip(std::uint16_t callback) const { return (allSkip_ & callback) != 0; }
+    void NoteAllSkip(std::uint16_t callback) { allSkip_ |= callback; }
 
 private:
     friend class Transform;
@@ -127,6 +131,7 @@ private:
     bool activeSelf_ = true;
     bool activeInHierarchy_ = true;
     bool marked_ = false;
+    std::uint16_t allSkip_ = 0;
     Transform* transform_ = nullptr;  // owned by components_[0]
     std::vector<std::unique_ptr<Component>> components_;
 };

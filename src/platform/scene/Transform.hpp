@@ -83,6 +83,7 @@ private:
     friend class SceneObject;
     friend class Scene;
     friend class Engine;
+    friend class PhysicsWorld;  // writes a pass of bodies, then marks each subtree once
     void MarkChanged();
     void RemoveChild(Transform* child);
 

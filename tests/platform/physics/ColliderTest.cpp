@@ -146,6 +146,28 @@ TEST(ColliderTest, ReparentingMovesAColliderToTheNewBody) {
     EXPECT_NEAR(a->transform()->position().z, 0.0f, 1e-4f);
 }
 
+TEST(ColliderTest, ABodyAddedMidwayTakesTheCollidersBelowItAndNoneAbove) {
+    PhysicsScene scene;
+    Ref<SceneObject> base = PhysicsScene::Box("base", {0, 3, 0}, {1, 1, 1}, false);
+    Ref<SceneObject> middle = SceneObject::Create("middle", base->transform());
+    middle->transform()->SetPosition({0, 5, 0});
+    Ref<SceneObject> arm =
+        PhysicsScene::Box("arm", {1, 5, 0}, {1, 1, 1}, false, middle->transform());
+    Ref<SceneObject> hand =
+        PhysicsScene::Box("hand", {2, 5, 0}, {1, 1, 1}, false, arm->transform());
+    Ref<SceneObject> aside = PhysicsScene::Box("aside", {5, 5, 0}, {1, 1, 1}, false);
+    scene.Steps(1);
+    Ref<Body> body = middle->AddComponent<Body>();
+    scene.Steps(1);
+    EXPECT_EQ(arm->GetComponent<Collider>()->attachedBody(), body);
+    EXPECT_EQ(hand->GetComponent<Collider>()->attachedBody(), body);
+    EXPECT_EQ(base->GetComponent<Collider>()->attachedBody(), nullptr);
+    EXPECT_EQ(aside->GetComponent<Collider>()->attachedBody(), nullptr);
+    scene.Steps(20);
+    EXPECT_LT(hand->transform()->position().y, 4.9f);  // it falls with the body
+    EXPECT_FLOAT_EQ(base->transform()->position().y, 3.0f);
+}
+
 TEST(ColliderTest, RemovingTheBodyLeavesTheCollidersStatic) {
     PhysicsScene scene;
     Ref<SceneObject> box = PhysicsScene::Box("box", {0, 5, 0}, {1, 1, 1}, true);

@@ -129,6 +129,35 @@ TEST(EventTest, TouchingBodiesGetContactStayThenExit) {
     EXPECT_EQ(onTop->events.back().rfind("contact-", 0), 0u);
 }
 
+// Delivery skips what no component of an object handles; a handler added later, or one
+// beside components that handle nothing, still hears every contact.
+class Inert : public Component {};
+
+TEST(EventTest, AHandlerAddedBesideInertComponentsHearsTheNextContacts) {
+    PhysicsScene scene;
+    PhysicsScene::Ground();
+    Ref<SceneObject> box = PhysicsScene::Box("box", {0, 0.5f, 0}, {1, 1, 1}, true);
+    box->AddComponent<Inert>();
+    scene.Steps(10);  // resting: stays are delivered to components that do nothing with them
+    Ref<Recorder> late = box->AddComponent<Recorder>();
+    box->AddComponent<Inert>();
+    scene.Steps(10);
+    EXPECT_EQ(late->Count("contact-stay ground"), 10);
+    // The points are there again, and they are this step's: they follow the box as it slides.
+    box->GetComponent<Body>()->SetVelocity({6, 0, 0});
+    scene.Steps(10);
+    const float x = box->transform()->position().x;
+    ASSERT_GT(x, 0.7f);
+    ASSERT_GT(late->lastCollision.contactCount(), 0);
+    for (const ContactPoint& c : late->lastCollision.contacts)
+        EXPECT_LT(std::abs(c.point.x - x), 0.8f);
+    Destroy(late);
+    scene.Steps(2);
+    Ref<Recorder> again = box->AddComponent<Recorder>();
+    scene.Steps(5);
+    EXPECT_EQ(again->Count("contact-stay ground"), 5);
+}
+
 TEST(EventTest, ABodyHearsTheContactsOfItsChildColliders) {
     PhysicsScene scene;
     Ref<SceneObject> ground = PhysicsScene::Ground();

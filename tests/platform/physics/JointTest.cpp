@@ -85,6 +85,47 @@ TEST(JointTest, ADriveAtRestSleepsAndANewTargetWakesIt) {
     EXPECT_LT(math::Angle(arm->transform()->rotation(), target), 3.0f);
 }
 
+// The drives run from a list rebuilt as joints come and go; a setting changed afterwards
+// must still reach the joint's drive.
+enum class OtherJoint { Stays, Comes, Goes };
+
+class DriveListTest : public ::testing::TestWithParam<OtherJoint> {};
+
+TEST_P(DriveListTest, ATargetSetAfterOtherJointsCameOrWentIsReached) {
+    PhysicsScene scene;
+    Ref<SceneObject> thigh = Limb("thigh", {0, 2, 0});
+    Ref<SixAxisJoint> joint = HipJoint(thigh, {});
+    Ref<SixAxisJoint> other = HipJoint(Limb("other", {3, 2, 0}), {});
+    scene.Steps(5);
+    if (GetParam() == OtherJoint::Comes) {
+        for (int i = 0; i < 4; ++i)
+            HipJoint(Limb("new", {6.0f + 3.0f * i, 2, 0}), {});
+    }
+    if (GetParam() == OtherJoint::Goes) Destroy(other);
+    scene.Steps(1);
+    const Quat target = math::AngleAxis(45.0f, {1, 0, 0});
+    joint->SetTargetRotation(target);
+    scene.Steps(100);
+    EXPECT_LT(math::Angle(thigh->transform()->rotation(), target), 2.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(JointTest, DriveListTest,
+                         ::testing::Values(OtherJoint::Stays, OtherJoint::Comes, OtherJoint::Goes));
+
+TEST(JointTest, ADriveSwitchedOffLetsGo) {
+    PhysicsScene scene;
+    // A horizontal bar held out by its drive from a hinge at one end.
+    Ref<SceneObject> bar = PhysicsScene::Box("bar", {0, 2, 0.5f}, {0.2f, 0.2f, 1.0f}, true);
+    Ref<SixAxisJoint> joint = bar->AddComponent<SixAxisJoint>();
+    joint->SetAnchor({0, 0, -0.5f});
+    joint->SetAngularDrive(300.0f, 20.0f);
+    scene.Steps(50);
+    EXPECT_LT(math::Angle(bar->transform()->forward(), {0, 0, 1}), 3.0f);
+    joint->SetAngularDrive(0.0f, 0.0f);
+    scene.Steps(25);
+    EXPECT_GT(math::Angle(bar->transform()->forward(), {0, 0, 1}), 30.0f);
+}
+
 TEST(JointTest, TargetIsRelativeToTheRestPoseAtCreation) {
     PhysicsScene scene;
     Ref<SceneObject> thigh = Limb("thigh", {0, 2, 0});

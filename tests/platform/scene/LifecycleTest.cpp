@@ -118,6 +118,56 @@ TEST(Lifecycle, ExecutionOrderThenCreationOrder) {
                                                            "second.Start", "late.Start"}));
 }
 
+// The loop stops calling a frame callback a component's type does not override; one that is
+// overridden anywhere in its class chain keeps running every frame, in the usual order.
+class UpdatesOnly : public eng::Component {
+public:
+    UpdatesOnly(std::vector<std::string>& journal, std::string label)
+        : journal_(journal), label_(std::move(label)) {}
+    void Update() override { journal_.push_back(label_ + ".Update"); }
+
+private:
+    std::vector<std::string>& journal_;
+    std::string label_;
+};
+class InheritsUpdate : public UpdatesOnly {
+public:
+    using UpdatesOnly::UpdatesOnly;
+};
+class Quiet : public eng::Component {};
+class LateBelowQuiet : public Quiet {
+public:
+    explicit LateBelowQuiet(std::vector<std::string>& journal) : journal_(journal) {}
+    void LateUpdate() override { journal_.push_back("grand.LateUpdate"); }
+
+private:
+    std::vector<std::string>& journal_;
+};
+
+TEST(Lifecycle, OverriddenFrameCallbacksRunEveryFrameWhateverTheirNeighbours) {
+    eng::HeadlessHost host;
+    std::vector<std::string> j;
+    host.LoadScene([&] {
+        auto o = SceneObject::Create("o");
+        o->AddComponent<Quiet>();
+        o->AddComponent<UpdatesOnly>(j, "own");
+        o->AddComponent<LateBelowQuiet>(j);
+        o->AddComponent<InheritsUpdate>(j, "inherited");
+        o->AddComponent<Recorder>(j, "all");
+    });
+    host.RunFrames(3);
+    std::vector<std::string> frame = {"own.Update", "inherited.Update", "all.Update"};
+    std::vector<std::string> updates;
+    for (int i = 0; i < 3; ++i)
+        updates.insert(updates.end(), frame.begin(), frame.end());
+    EXPECT_EQ(Only(j, ".Update"), updates);
+    EXPECT_EQ(Only(j, ".LateUpdate"),
+              (std::vector<std::string>{"grand.LateUpdate", "all.LateUpdate", "grand.LateUpdate",
+                                        "all.LateUpdate", "grand.LateUpdate", "all.LateUpdate"}));
+    EXPECT_EQ(Only(j, ".FixedUpdate").size(), Only(j, "all.FixedUpdate").size());
+    EXPECT_FALSE(Only(j, "all.FixedUpdate").empty());
+}
+
 TEST(Lifecycle, PrefabFieldsAreSetBeforeAwake) {
     eng::HeadlessHost host;
     std::vector<std::string> j;

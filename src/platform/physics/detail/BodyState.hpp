@@ -27,16 +27,18 @@ struct BodyState {
         ShapePtr shape;                     // keeps the compound's child alive
     };
 
-    // What the write-back reads each step first, together.
-    btTransform comInverse = btTransform::getIdentity();
+    // What is read most often first, together: the rigid body (waking, contacts), the
+    // children (contacts) and what the syncs compare. The write-back reads its copies in the
+    // world's dense list.
+    std::unique_ptr<btRigidBody> rigid;
+    std::vector<Child> children;     // compound children, in child index order
     std::uint64_t stamp = 0;         // transform change stamp after the last write or sync
     Transform* transform = nullptr;  // the owner's; valid while registered
     float maxSpin = 7.0f;            // the owner's angular velocity limit
     Body* owner = nullptr;
     SceneObject* object = nullptr;
-    std::unique_ptr<btRigidBody> rigid;
+    btTransform comInverse = btTransform::getIdentity();
     std::unique_ptr<btCollisionShape> shape;       // compound, or the stand-in sphere
-    std::vector<Child> children;                   // compound children, in child index order
     std::vector<ColliderState*> colliders;         // every attached collider, triggers included
     std::vector<JointState*> joints;               // joints whose constraint uses this body
     btTransform com = btTransform::getIdentity();  // rigid body frame in the object frame

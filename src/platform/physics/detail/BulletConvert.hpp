@@ -28,10 +28,12 @@ inline btTransform ToBt(Vec3 position, Quat rotation) {
 inline bool Finite(const btVector3& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
 }
+inline bool Finite(const btQuaternion& q) {
+    return std::isfinite(q.x()) && std::isfinite(q.y()) && std::isfinite(q.z()) &&
+           std::isfinite(q.w());
+}
 inline bool Finite(const btTransform& t) {
-    const btQuaternion q = t.getRotation();
-    return Finite(t.getOrigin()) && std::isfinite(q.x()) && std::isfinite(q.y()) &&
-           std::isfinite(q.z()) && std::isfinite(q.w());
+    return Finite(t.getOrigin()) && Finite(t.getRotation());
 }
 
 }  // namespace eng::detail

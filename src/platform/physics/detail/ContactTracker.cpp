@@ -46,17 +46,19 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::uint64_t at
             ColliderState& a = swap ? *c1 : *c0;
             ColliderState& b = swap ? *c0 : *c1;
             if (c0 != last0 || c1 != last1) {
-                auto [it, inserted] =
-                    index_.try_emplace(Key{swap ? k1 : k0, swap ? k0 : k1, trigger}, pairs_.size());
-                if (inserted) {
+                const Key key{swap ? k1 : k0, swap ? k0 : k1, trigger};
+                std::uint32_t found = FindPair(key);
+                if (found == kNoPair) {
+                    found = static_cast<std::uint32_t>(pairs_.size());
                     Pair& fresh = pairs_.emplace_back();
-                    fresh.keyA = swap ? k1 : k0;
-                    fresh.keyB = swap ? k0 : k1;
+                    fresh.keyA = key.a;
+                    fresh.keyB = key.b;
                     fresh.trigger = trigger;
+                    IndexPair(key, found);
                 }
                 last0 = c0;
                 last1 = c1;
-                lastPair = it->second;
+                lastPair = found;
             }
             Pair& p = pairs_[lastPair];
             if (!p.seen) {
@@ -68,8 +70,9 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::uint64_t at
                 if (!trigger) {
                     const btVector3 at = pt.getPositionWorldOnB();
                     const Vec3 relative = ToVec(VelocityAt(b, at) - VelocityAt(a, at));
+                    p.quiet = NobodyReadsPoints(p);
                     for (Collision* to : {&p.toA, &p.toB}) {
-                        to->contacts.clear();
+                        if (!p.quiet) to->contacts.clear();
                         to->impulse = Vec3(0.0f);
                     }
                     p.toA.relativeVelocity = relative;
@@ -79,10 +82,13 @@ void ContactTracker::Collect(btCollisionDispatcher& dispatcher, std::uint64_t at
             if (trigger) continue;
             // m_normalWorldOnB points from object1 towards object0.
             const btVector3 towardsA = swap ? -pt.m_normalWorldOnB : pt.m_normalWorldOnB;
-            const Vec3 point = ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
-            const float separation = pt.getDistance();
-            p.toA.contacts.push_back({point, ToVec(towardsA), separation, a.owner, b.owner});
-            p.toB.contacts.push_back({point, -ToVec(towardsA), separation, b.owner, a.owner});
+            if (!p.quiet) {
+                const Vec3 point =
+                    ToVec((pt.getPositionWorldOnA() + pt.getPositionWorldOnB()) * 0.5f);
+                const float separation = pt.getDistance();
+                p.toA.contacts.push_back({point, ToVec(towardsA), separation, a.owner, b.owner});
+                p.toB.contacts.push_back({point, -ToVec(towardsA), separation, b.owner, a.owner});
+            }
             const Vec3 impulse = ToVec(towardsA * pt.getAppliedImpulse());
             p.toA.impulse += impulse;
             p.toB.impulse -= impulse;
@@ -110,6 +116,19 @@ void ContactTracker::FillSides(Pair& p, const ColliderState& a, const ColliderSt
     }
 }
 
+// The points are read only by enter and stay handlers (an exit gets none). A new pair gets its
+// enter; after that, once every component on both sides is known to skip stays, the points
+// would go unread. Adding a component makes its object unknown again.
+bool ContactTracker::NobodyReadsPoints(const Pair& p) {
+    if (p.fresh) return false;
+    for (const Ref<SceneObject>* side :
+         {&p.a.object, &p.a.bodyObject, &p.b.object, &p.b.bodyObject}) {
+        const SceneObject* o = side->get();
+        if (o && !o->AllSkip(Component::kCollisionStay)) return false;
+    }
+    return true;
+}
+
 void ContactTracker::Deliver() {
     delivering_ = true;
     for (std::size_t i = 0; i < pairs_.size() && !cleared_; ++i) {
@@ -130,23 +149,55 @@ void ContactTracker::Deliver() {
         Clear();
         return;
     }
-    // Drop the parted pairs in place: the index keeps its entries (no allocation per pair and
-    // step), only those of moved pairs are renumbered.
+    // Drop the parted pairs in place (no allocation per pair and step); the index is made
+    // again only when some pair parted.
     std::size_t kept = 0;
     for (std::size_t i = 0; i < pairs_.size(); ++i) {
         Pair& p = pairs_[i];
-        const Key key{p.keyA, p.keyB, p.trigger};
-        if (!p.seen) {
-            index_.erase(key);
-            continue;
-        }
-        if (kept != i) {
-            pairs_[kept] = std::move(p);
-            index_[key] = kept;
-        }
+        if (!p.seen) continue;
+        if (kept != i) pairs_[kept] = std::move(p);
         ++kept;
     }
+    if (kept == pairs_.size()) return;
     pairs_.resize(kept);
+    Reindex();
+}
+
+std::uint32_t ContactTracker::FindPair(const Key& key) const {
+    if (index_.empty()) return kNoPair;
+    const std::size_t mask = index_.size() - 1;
+    for (std::size_t i = HashOf(key) & mask;; i = (i + 1) & mask) {
+        const Slot& slot = index_[i];
+        if (slot.pair == kNoPair) return kNoPair;
+        if (slot.key == key) return slot.pair;
+    }
+}
+
+void ContactTracker::IndexPair(const Key& key, std::uint32_t pair) {
+    if (2 * pairs_.size() > index_.size()) {
+        Reindex();  // pairs_ already holds the new pair
+        return;
+    }
+    const std::size_t mask = index_.size() - 1;
+    std::size_t i = HashOf(key) & mask;
+    while (index_[i].pair != kNoPair)
+        i = (i + 1) & mask;
+    index_[i] = {key, pair};
+}
+
+void ContactTracker::Reindex() {
+    std::size_t size = index_.empty() ? 64 : index_.size();
+    while (2 * pairs_.size() > size)
+        size *= 2;
+    index_.assign(size, Slot{});
+    const std::size_t mask = size - 1;
+    for (std::size_t p = 0; p < pairs_.size(); ++p) {
+        const Key key{pairs_[p].keyA, pairs_[p].keyB, pairs_[p].trigger};
+        std::size_t i = HashOf(key) & mask;
+        while (index_[i].pair != kNoPair)
+            i = (i + 1) & mask;
+        index_[i] = {key, static_cast<std::uint32_t>(p)};
+    }
 }
 
 void ContactTracker::Clear() {
@@ -169,8 +220,13 @@ void ContactTracker::SendTo(const Side& receiver, Event event, bool trigger, con
                                                     "OnTriggerExit"};
     static constexpr const char* kCollisionNames[] = {"OnCollisionEnter", "OnCollisionStay",
                                                       "OnCollisionExit"};
+    static constexpr Component::Callback kTriggerCallbacks[] = {
+        Component::kTriggerEnter, Component::kTriggerStay, Component::kTriggerExit};
+    static constexpr Component::Callback kCollisionCallbacks[] = {
+        Component::kCollisionEnter, Component::kCollisionStay, Component::kCollisionExit};
     const int e = static_cast<int>(event);
     const char* what = trigger ? kTriggerNames[e] : kCollisionNames[e];
+    const Component::Callback callback = trigger ? kTriggerCallbacks[e] : kCollisionCallbacks[e];
     Engine& engine = Engine::Current();
     struct Call {
         Component* component;
@@ -210,16 +266,27 @@ void ContactTracker::SendTo(const Side& receiver, Event event, bool trigger, con
         SceneObject* o = target->get();
         // Objects going away or switched off get no more calls.
         if (!o || o->IsMarkedForDestroy() || !o->activeInHierarchy()) continue;
+        // A callback a component's type does not override would do nothing; an object whose
+        // components all skip it is passed by without visiting them.
+        if (o->AllSkip(callback)) continue;
+        bool allSkip = true;
         // Components added by a handler wait for the next event.
         const std::size_t count = o->components().size();
         for (std::size_t i = 0; i < count; ++i) {
             o = target->get();
             if (!o || i >= o->components().size()) break;
             Component* c = o->components()[i].get();
-            if (c->IsMarkedForDestroy()) continue;
+            if (c->Skips(callback)) continue;
+            if (c->IsMarkedForDestroy()) {
+                allSkip = false;
+                continue;
+            }
             const Call call{c, event, trigger, &other.collider, &collision};
             engine.Guard(*c, what, [&call] { call.Run(); });
+            allSkip = allSkip && c->Skips(callback);  // the base body just ran
         }
+        o = target->get();
+        if (allSkip && o && o->components().size() == count) o->NoteAllSkip(callback);
     }
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <unordered_map>
 #include <vector>
 
 #include <btBulletDynamicsCommon.h>
@@ -46,6 +45,7 @@ private:
         bool trigger = false;
         bool seen = false;
         bool fresh = true;         // enter not sent yet
+        bool quiet = false;        // this step: no component on either side reads its points
         std::uint64_t filled = 0;  // attachments the sides were filled at; 0: not yet
         Side a, b;
         Collision toA, toB;  // what each side receives
@@ -55,20 +55,30 @@ private:
         bool trigger;
         bool operator==(const Key&) const = default;
     };
-    struct KeyHash {
-        std::size_t operator()(const Key& k) const {
-            return std::hash<std::uint64_t>()(k.a * 0x9E3779B97F4A7C15ull ^ (k.b + k.trigger));
-        }
+    // Open addressing, at most half full: the look-ups of a step stay in a few cache lines.
+    struct Slot {
+        Key key{0, 0, false};
+        std::uint32_t pair = kNoPair;
     };
+    static constexpr std::uint32_t kNoPair = 0xFFFFFFFFu;
+    static std::size_t HashOf(const Key& k) {
+        const std::uint64_t h =
+            (k.a * 0x9E3779B97F4A7C15ull ^ (k.b + k.trigger)) * 0xFF51AFD7ED558CCDull;
+        return static_cast<std::size_t>(h ^ (h >> 29));
+    }
+    std::uint32_t FindPair(const Key& key) const;  // kNoPair when absent
+    void IndexPair(const Key& key, std::uint32_t pair);
+    void Reindex();  // from pairs_, growing the table to fit
 
     static void FillSides(Pair& pair, const ColliderState& a, const ColliderState& b);
+    static bool NobodyReadsPoints(const Pair& pair);
     enum class Event { Enter, Stay, Exit };
     void Send(const Pair& pair, Event event);
     static void SendTo(const Side& receiver, Event event, bool trigger, const Side& other,
                        const Collision& collision);
 
     std::vector<Pair> pairs_;  // in order of first contact
-    std::unordered_map<Key, std::size_t, KeyHash> index_;
+    std::vector<Slot> index_;
     bool delivering_ = false;
     bool cleared_ = false;  // Clear() came from a handler; done once delivery ends
 };

@@ -11,6 +11,7 @@ class Joint;
 namespace eng::detail {
 
 struct BodyState;
+struct JointDrive;
 
 // Simulation side of a Joint. The joint frame is kept in each object's own frame so that a
 // body whose centre of mass moves (its compound was rebuilt) keeps its joints where they were.
@@ -24,6 +25,7 @@ struct JointState {
     bool pending = true;    // constraint to be (re)built at the next step
     bool captured = false;  // frames taken from the poses; cleared by a reconnect
     std::size_t index = 0;
+    JointDrive* drive = nullptr;  // its entry in the world's drive list while listed
 
     btRigidBody& rigidA() const;  // connected body or Bullet's fixed body
     btRigidBody& rigidB() const;  // own body
