@@ -291,8 +291,8 @@ template <bool kMasked, bool kUnitFactors, class LaneRow, class Run>
     // The clamp: below the lower limit first, then above the upper.
     const __m128 lower = At(r.lower);
     const __m128 upper = At(r.upper);
-    // Written as vector conditionals so that where the processor has blends (the pair loop's
-    // three-operand build) the compiler uses them: a shorter wait than and/andnot/or.
+    // Written as vector conditionals so that where the processor has blends (the tails of the
+    // wide pair loop) the compiler uses them: a shorter wait than and/andnot/or.
     const __m128 sum = _mm_add_ps(applied, delta);
     const auto low = sum < lower;
     const auto high = sum > upper;
@@ -426,11 +426,11 @@ template <class LaneRow>
     const __m256 lower = At2(x.lower, y.lower);
     const __m256 upper = At2(x.upper, y.upper);
     const __m256 sum = _mm256_add_ps(applied, delta);
-    const __m256 low = _mm256_cmp_ps(sum, lower, _CMP_LT_OS);
-    const __m256 high = _mm256_cmp_ps(sum, upper, _CMP_GT_OS);
-    const __m256 nowApplied = _mm256_blendv_ps(_mm256_blendv_ps(sum, upper, high), lower, low);
-    delta = _mm256_blendv_ps(_mm256_blendv_ps(delta, _mm256_sub_ps(upper, applied), high),
-                             _mm256_sub_ps(lower, applied), low);
+    // As conditionals, like `Step`'s: the blend built-ins get split into lanes here.
+    const auto low = sum < lower;
+    const auto high = sum > upper;
+    const __m256 nowApplied = low ? lower : (high ? upper : sum);
+    delta = low ? _mm256_sub_ps(lower, applied) : (high ? _mm256_sub_ps(upper, applied) : delta);
     const __m256 residual = _mm256_mul_ps(delta, At2(x.inverseDiagonal, y.inverseDiagonal));
     WidePush(s.vA, x.linA, y.linA, delta);
     WidePush(s.wA, x.angA, y.angA, delta);
@@ -442,7 +442,8 @@ template <class LaneRow>
 }
 
 template <class LaneRow, class Run>
-[[gnu::target("avx")]] void PairWide(LaneRow* rows, Run& x, Run& y, float* residualSq) {
+[[gnu::target("avx"), gnu::always_inline]] inline void PairWideBody(LaneRow* rows, Run& x, Run& y,
+                                                                    float* residualSq) {
     RunState sx = Take(x);
     RunState sy = Take(y);
     LaneRow* rx = rows + x.first;
@@ -471,22 +472,38 @@ template <class LaneRow, class Run>
 }
 
 template <class LaneRow, class Run>
-void PairTwoOperand(LaneRow* rows, Run& x, Run& y, float* residualSq) {
-    PairBody(rows, x, y, residualSq);
+[[gnu::target("avx")]] void PairWide(LaneRow* rows, Run& x, Run& y, float* residualSq) {
+    PairWideBody(rows, x, y, residualSq);
 }
 
-bool HasThreeOperandForms() {
+// The same loop where there are 32 vector registers: the two runs' velocities (12 registers)
+// then stay in registers instead of going through the stack every row. Those processors have
+// fused multiply-adds, which round once instead of twice: not wanted here.
+template <class LaneRow, class Run>
+[[gnu::target("avx512f,avx512vl"), gnu::optimize("fp-contract=off")]] void PairWideMoreRegisters(
+    LaneRow* rows, Run& x, Run& y, float* residualSq) {
+    PairWideBody(rows, x, y, residualSq);
+}
+
+bool HasWideRegisters() {
     static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+
+bool HasMoreRegisters() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
     return has;
 }
 
 }  // namespace
 
 void RowBlocks::SolveRunPair(Run& x, Run& y, float* residualSq) {
-    if (HasThreeOperandForms()) {
+    if (HasMoreRegisters()) {
+        PairWideMoreRegisters(rows_.data(), x, y, residualSq);
+    } else if (HasWideRegisters()) {
         PairWide(rows_.data(), x, y, residualSq);
     } else {
-        PairTwoOperand(rows_.data(), x, y, residualSq);
+        PairBody(rows_.data(), x, y, residualSq);
     }
 }
 
