@@ -7,6 +7,10 @@
 #include <limits>
 #include <numeric>
 
+#if defined(__SSE__)
+#include <xmmintrin.h>
+#endif
+
 #include "platform/render/Mesh.hpp"
 #include "slicing/KesimTamponu.hpp"
 #include "slicing/KesmeAlgoritmalari.hpp"
@@ -14,6 +18,7 @@
 namespace game {
 
 using eng::Vec3;
+using Karisim = ParcaYapimi::Karisim;
 
 namespace {
 
@@ -52,6 +57,17 @@ V4 Kucuk(V4 a, V4 b) {
 
 V4 Buyuk(V4 a, V4 b) {
     return a > b ? a : b;
+}
+
+using I4 = std::int32_t __attribute__((vector_size(16)));
+
+// Lane by lane, correctly rounded like std::sqrt.
+V4 Kok(V4 v) {
+#if defined(__SSE__)
+    return reinterpret_cast<V4>(_mm_sqrt_ps(reinterpret_cast<__m128>(v)));
+#else
+    return V4{std::sqrt(v[0]), std::sqrt(v[1]), std::sqrt(v[2]), std::sqrt(v[3])};
+#endif
 }
 
 // A side's positions into `cikis` and the box around them in one pass: divided back by the
@@ -136,7 +152,8 @@ bool Konumlar(const Liste& giris, Vec3 scale, std::vector<Vec3>& cikis, Vec3& lo
 // directions are the source's, stretched by the scale.
 void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak,
                     const KesimTamponu& t, std::vector<Vec3>& pozAday, std::vector<Vec3>& negAday,
-                    std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+                    std::vector<std::uint8_t>& alindi, std::vector<Vec3>& poz,
+                    std::vector<Vec3>& neg) {
     pozAday.clear();
     negAday.clear();
     for (const Vec3& p : kaynak.hullPoints()) {
@@ -161,25 +178,27 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
         eng::Mesh::FindSupports(kenar, pozAday.size() - pozKaynak, kenarda);
         eng::Mesh::FindSupports(pozAday.data(), pozKaynak, pozda);
         eng::Mesh::FindSupports(negAday.data(), negAday.size(), negde);
+        // Marks of the points taken: the rim's after the side's.
+        const std::size_t kenarSayi = pozAday.size() - pozKaynak;
         auto birlestir = [&](const eng::Mesh::Supports& taraf, const Vec3* kaynakta,
-                             std::vector<Vec3>& cikis) {
+                             std::size_t kaynakSayi, std::vector<Vec3>& cikis) {
             cikis.clear();
             cikis.reserve(eng::Mesh::Supports::kDirections);
-            std::int32_t alinan[eng::Mesh::Supports::kDirections];
-            int alinanSayi = 0;
+            alindi.assign(kaynakSayi + kenarSayi, 0);
             for (int k = 0; k < eng::Mesh::Supports::kDirections; ++k) {
                 const bool kenardan = kenarda.index[k] >= 0 &&
                                       (taraf.index[k] < 0 || kenarda.reach[k] > taraf.reach[k]);
                 if (!kenardan && taraf.index[k] < 0) continue;
-                // Rim points are told apart from the side's by their sign.
-                const std::int32_t kimlik = kenardan ? -1 - kenarda.index[k] : taraf.index[k];
-                if (std::find(alinan, alinan + alinanSayi, kimlik) != alinan + alinanSayi) continue;
-                alinan[alinanSayi++] = kimlik;
-                cikis.push_back(kenardan ? kenar[kenarda.index[k]] : kaynakta[taraf.index[k]]);
+                const auto yer =
+                    static_cast<std::size_t>(kenardan ? kenarda.index[k] : taraf.index[k]);
+                std::uint8_t& alinmis = alindi[kenardan ? kaynakSayi + yer : yer];
+                if (alinmis != 0) continue;
+                alinmis = 1;
+                cikis.push_back(kenardan ? kenar[yer] : kaynakta[yer]);
             }
         };
-        birlestir(pozda, pozAday.data(), poz);
-        birlestir(negde, negAday.data(), neg);
+        birlestir(pozda, pozAday.data(), pozKaynak, poz);
+        birlestir(negde, negAday.data(), negAday.size(), neg);
         return;
     }
     for (int i : t.kapakTamponu.cokgenKoseleri)
@@ -194,7 +213,8 @@ void ParcaKabuklari(const eng::Mesh& kaynak, Vec3 scale, const eng::Plane& bicak
 // negative piece's (1/scale). Empty when the source has no normals to carry; all of unit length
 // otherwise.
 void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlcek, Vec3 pozKapak,
-                     Vec3 negKapak, std::vector<Vec3>& poz, std::vector<Vec3>& neg) {
+                     Vec3 negKapak, std::vector<Karisim>& isler, std::vector<Vec3>& poz,
+                     std::vector<Vec3>& neg) {
     const std::vector<Vec3>& kn = kaynak.normals();
     const std::size_t V = t.taraf.size();
     if (kn.size() != V) return;
@@ -237,23 +257,80 @@ void ParcaNormalleri(const eng::Mesh& kaynak, const KesimTamponu& t, Vec3 negOlc
         const Vec3 olcek = pozitif ? Vec3(1.0f) : negOlcek;
         const auto& noktalar = pozitif ? t.sagTarafNoktalari : t.solTarafNoktalari;
         Vec3* hedef = pozitif ? p : n;
-        auto kenarda = [&](int h, int a, int b) {
-            if (h < 0) return;
-            const Vec3 pa = t.olcekliNoktalar[static_cast<std::size_t>(a)];
-            const Vec3 ab = t.olcekliNoktalar[static_cast<std::size_t>(b)] - pa;
-            const float boy2 = glm::dot(ab, ab);
-            const Vec3 q = noktalar[static_cast<std::size_t>(h)];
-            const float u =
-                boy2 > 0.0f ? glm::clamp(glm::dot(q - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
-            const Vec3 karisim =
-                kn[static_cast<std::size_t>(a)] * (1.0f - u) + kn[static_cast<std::size_t>(b)] * u;
-            const Vec3 v = olcek != Vec3(1.0f) ? karisim * olcek : karisim;
-            hedef[static_cast<std::size_t>(h)] = hepsiniBirimYap ? v : BirimYoksa(v, eng::kUp);
-        };
+        // The cut points' blends four at a time: the divisions and square roots dominate
+        // them, and a vector of four costs about what one does. Each lane takes the same
+        // steps as the scalar blend below, which does the rest; a point written twice keeps
+        // its last blend, as in order.
+        isler.clear();
         for (const KesimTamponu::KesimNoktalari& k : t.kesimNoktalari) {
             const bool kalabalik = k.ciftPozitif == pozitif;
-            kenarda(kalabalik ? k.kalabalik1 : k.tenha1, k.ap1, k.yalniz);
-            kenarda(kalabalik ? k.kalabalik2 : k.tenha2, k.ap2, k.yalniz);
+            const int h1 = kalabalik ? k.kalabalik1 : k.tenha1;
+            const int h2 = kalabalik ? k.kalabalik2 : k.tenha2;
+            if (h1 >= 0) isler.push_back({h1, k.ap1, k.yalniz});
+            if (h2 >= 0) isler.push_back({h2, k.ap2, k.yalniz});
+        }
+        const Vec3* P = t.olcekliNoktalar;
+        const Vec3* Q = noktalar.data();
+        const bool olcekVar = olcek != Vec3(1.0f);
+        std::size_t j = 0;
+        for (; j + 4 <= isler.size(); j += 4) {
+            Vec3 a[4], b[4], c[4], ka[4], kb[4];
+            for (int l = 0; l < 4; ++l) {
+                const Karisim& is = isler[j + static_cast<std::size_t>(l)];
+                a[l] = P[is.a];
+                b[l] = P[is.b];
+                c[l] = Q[is.h];
+                ka[l] = kn[static_cast<std::size_t>(is.a)];
+                kb[l] = kn[static_cast<std::size_t>(is.b)];
+            }
+            auto sutun = [](const Vec3(&x)[4], int e) {
+                return V4{x[0][e], x[1][e], x[2][e], x[3][e]};
+            };
+            V4 pa[3], ab[3], q[3], na[3], nb[3];
+            for (int e = 0; e < 3; ++e) {
+                pa[e] = sutun(a, e);
+                ab[e] = sutun(b, e) - pa[e];
+                q[e] = sutun(c, e);
+                na[e] = sutun(ka, e);
+                nb[e] = sutun(kb, e);
+            }
+            const V4 sifir{0.0f, 0.0f, 0.0f, 0.0f}, bir{1.0f, 1.0f, 1.0f, 1.0f};
+            const V4 boy2 = (ab[0] * ab[0] + ab[1] * ab[1]) + ab[2] * ab[2];
+            const V4 iz =
+                ((q[0] - pa[0]) * ab[0] + (q[1] - pa[1]) * ab[1]) + (q[2] - pa[2]) * ab[2];
+            V4 u = iz / boy2;
+            u = u < sifir ? sifir : u;  // glm::clamp's max, then min
+            u = bir < u ? bir : u;
+            u = boy2 > sifir ? u : sifir;
+            V4 v[3];
+            for (int e = 0; e < 3; ++e) {
+                v[e] = na[e] * (bir - u) + nb[e] * u;
+                if (olcekVar) v[e] = v[e] * olcek[e];
+            }
+            if (!hepsiniBirimYap) {
+                const V4 vv = (v[0] * v[0] + v[1] * v[1]) + v[2] * v[2];
+                const V4 enBuyuk = bir * std::numeric_limits<float>::max();
+                const I4 olur = (vv > sifir) & (vv <= enBuyuk);  // positive and finite
+                const V4 ters = bir / Kok(vv);
+                const V4 yukari[3] = {sifir, bir, sifir};  // eng::kUp
+                for (int e = 0; e < 3; ++e)
+                    v[e] = olur ? v[e] * ters : yukari[e];
+            }
+            for (int l = 0; l < 4; ++l)
+                hedef[isler[j + static_cast<std::size_t>(l)].h] = Vec3(v[0][l], v[1][l], v[2][l]);
+        }
+        for (; j < isler.size(); ++j) {
+            const Karisim& is = isler[j];
+            const Vec3 pa = P[is.a];
+            const Vec3 ab = P[is.b] - pa;
+            const float boy2 = glm::dot(ab, ab);
+            const Vec3 q = Q[is.h];
+            const float u =
+                boy2 > 0.0f ? glm::clamp(glm::dot(q - pa, ab) / boy2, 0.0f, 1.0f) : 0.0f;
+            const Vec3 karisim = kn[static_cast<std::size_t>(is.a)] * (1.0f - u) +
+                                 kn[static_cast<std::size_t>(is.b)] * u;
+            const Vec3 v = olcekVar ? karisim * olcek : karisim;
+            hedef[is.h] = hepsiniBirimYap ? v : BirimYoksa(v, eng::kUp);
         }
         if (hepsiniBirimYap) {
             const std::size_t yuzey = pozitif ? t.sagYuzeyNoktaSayisi : t.solYuzeyNoktaSayisi;
@@ -312,20 +389,29 @@ void ParcaYapimi::DuzlemYakinlari(const KesimTamponu& t, const eng::Mesh& kaynak
     duzlemde_.clear();
     const std::size_t V = t.taraf.size();
     const float* a = V ? &t.olcekliNoktalar->x : nullptr;
-    // Four corners (three vectors of coordinates) at a time; the products in vectors, the sums
-    // in the same order as Deger's.
+    // Four corners (three vectors of coordinates) at a time, turned into a vector per axis, so
+    // each lane takes Deger's own sum in the same order; a group with no corner in the band
+    // (nearly all) costs one test.
     const Vec3 n = bicak.normal;
-    const V4 c0{n.x, n.y, n.z, n.x}, c1{n.y, n.z, n.x, n.y}, c2{n.z, n.x, n.y, n.z};
-    const float d = bicak.distance;
+    const V4 nx{n.x, n.x, n.x, n.x}, ny{n.y, n.y, n.y, n.y}, nz{n.z, n.z, n.z, n.z};
+    const V4 d{bicak.distance, bicak.distance, bicak.distance, bicak.distance};
+    const V4 sinir{esik, esik, esik, esik};
+    const I4 isaretsiz{0x7fffffff, 0x7fffffff, 0x7fffffff, 0x7fffffff};
     std::size_t i = 0;
     for (; i + 4 <= V; i += 4) {
-        const V4 m0 = Yukle(a + 3 * i) * c0;
-        const V4 m1 = Yukle(a + 3 * i + 4) * c1;
-        const V4 m2 = Yukle(a + 3 * i + 8) * c2;
-        const float f[4] = {(m0[0] + m0[1]) + m0[2] + d, (m0[3] + m1[0]) + m1[1] + d,
-                            (m1[2] + m1[3]) + m2[0] + d, (m2[1] + m2[2]) + m2[3] + d};
+        const V4 a0 = Yukle(a + 3 * i), a1 = Yukle(a + 3 * i + 4), a2 = Yukle(a + 3 * i + 8);
+        const V4 x =
+            __builtin_shufflevector(__builtin_shufflevector(a0, a1, 0, 3, 6, 6), a2, 0, 1, 2, 5);
+        const V4 y =
+            __builtin_shufflevector(__builtin_shufflevector(a0, a1, 1, 4, 7, 7), a2, 0, 1, 2, 6);
+        const V4 z =
+            __builtin_shufflevector(__builtin_shufflevector(a0, a1, 2, 5, 5, 5), a2, 0, 1, 4, 7);
+        const V4 f = (x * nx + y * ny) + z * nz + d;
+        const V4 boy = reinterpret_cast<V4>(reinterpret_cast<I4>(f) & isaretsiz);
+        const I4 icinde = boy <= sinir;
+        if ((icinde[0] | icinde[1] | icinde[2] | icinde[3]) == 0) continue;
         for (int k = 0; k < 4; ++k) {
-            if (std::abs(f[k]) <= esik) duzlemde_.push_back(static_cast<int>(i) + k);
+            if (icinde[k] != 0) duzlemde_.push_back(static_cast<int>(i) + k);
         }
     }
     for (; i < V; ++i) {
@@ -359,27 +445,44 @@ eng::MeshWeld ParcaYapimi::AyniYerdekiler(const KesimTamponu& t, const eng::Mesh
         isaretle(kalabalik ? k.kalabalik1 : k.tenha1);
         isaretle(kalabalik ? k.kalabalik2 : k.tenha2);
     }
-    std::fill(isaret_.begin() + static_cast<std::ptrdiff_t>(std::min(yuzey, N)), isaret_.end(),
-              std::uint8_t{1});
-
-    // Without a branch: the marks fall in no pattern a predictor could follow.
+    // The surface's marked corners eight marks a word (most words of a large piece are clear),
+    // then the whole cap.
+    const std::size_t yuzeyde = std::min(yuzey, N);
     uyeler_.resize(N + 1);
     int* uye = uyeler_.data();
     std::size_t sayi = 0;
-    for (std::size_t i = 0; i < N; ++i) {
+    std::size_t i = 0;
+    for (; i + 8 <= yuzeyde; i += 8) {
+        std::uint64_t kelime;
+        std::memcpy(&kelime, isaret + i, sizeof kelime);
+        for (; kelime != 0; kelime &= kelime - 1)  // a mark is the lowest bit of its byte
+            uye[sayi++] = static_cast<int>(i) + (__builtin_ctzll(kelime) >> 3);
+    }
+    for (; i < yuzeyde; ++i) {
         uye[sayi] = static_cast<int>(i);
         sayi += isaret[i];
     }
+    for (; i < N; ++i)
+        uye[sayi++] = static_cast<int>(i);
     uyeler_.resize(sayi);
     tablo_.Group(noktalar, uyeler_.data(), uyeler_.size());
     eng::MeshWeld w;
     w.roots.assign(Sayac{0}, Sayac{static_cast<int>(N)});
-    w.shared.reserve(uyeler_.size());
-    for (std::size_t j = 0; j < uyeler_.size(); ++j) {
-        const int v = uyeler_[j];
-        w.roots[static_cast<std::size_t>(v)] = uyeler_[static_cast<std::size_t>(tablo_.first(j))];
-        if (tablo_.shared(j)) w.shared.push_back(v);
+    // Through plain pointers and without a branch: a push_back stores the list's end, a
+    // pointer that could alias the table's, and every look-up would be reloaded after it.
+    const std::size_t m = uyeler_.size();
+    w.shared.resize(m);
+    const int* uyeSirasi = uyeler_.data();
+    int* kok = w.roots.data();
+    int* ortak = w.shared.data();
+    std::size_t ortakSayi = 0;
+    for (std::size_t j = 0; j < m; ++j) {
+        const int v = uyeSirasi[j];
+        kok[static_cast<std::size_t>(v)] = uyeSirasi[static_cast<std::size_t>(tablo_.first(j))];
+        ortak[ortakSayi] = v;
+        ortakSayi += tablo_.shared(j) ? 1 : 0;
     }
+    w.shared.resize(ortakSayi);
     return w;
 }
 
@@ -393,13 +496,14 @@ void ParcaYapimi::Yap(const KesimTamponu& t, const eng::Mesh& kaynak, Vec3 scale
         p.finiteVertices = Konumlar<false>(t.sagTarafNoktalari, scale, p.vertices, p.min, p.max);
     }
     n.finiteVertices = Konumlar<false>(t.solTarafNoktalari, scale, n.vertices, n.min, n.max);
-    ParcaKabuklari(kaynak, scale, bicak, t, pozAday_, negAday_, p.hullPoints, n.hullPoints);
+    ParcaKabuklari(kaynak, scale, bicak, t, pozAday_, negAday_, alindi_, p.hullPoints,
+                   n.hullPoints);
     // The negative piece is in scaled units, the positive one in the source's: normals go
     // through the inverse scale to the first, and the cap's normal through the scale to the
     // second.
     const Vec3 kn = bicak.normal;
     ParcaNormalleri(kaynak, t, 1.0f / scale, BirimYoksa(-kn * scale, eng::kUp),
-                    BirimYoksa(kn, eng::kUp), p.normals, n.normals);
+                    BirimYoksa(kn, eng::kUp), isler_, p.normals, n.normals);
     p.unitNormals = n.unitNormals = true;
     p.subMeshes = AltMeshler(t.sagTarafUcgenleri, t.kapak.pozUcgenler);
     n.subMeshes = AltMeshler(t.solTarafUcgenleri, t.kapak.negUcgenler);

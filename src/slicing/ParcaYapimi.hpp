@@ -46,8 +46,15 @@ public:
     eng::MeshWeld AyniYerdekiler(const KesimTamponu& t, const eng::MeshWeld& kaynaginki,
                                  bool pozitif, const std::vector<eng::Vec3>& noktalar);
 
+    // A cut point's normal: blended from source corners a and b, into the piece's corner h.
+    struct Karisim {
+        int h, a, b;
+    };
+
 private:
+    std::vector<Karisim> isler_;
     std::vector<eng::Vec3> pozAday_, negAday_;  // hull point candidates
+    std::vector<std::uint8_t> alindi_;          // candidates already taken
     eng::WeldTable tablo_;
     std::vector<std::uint8_t> isaret_;  // per piece corner: may share its place
     std::vector<int> uyeler_;           // the marked corners, ascending

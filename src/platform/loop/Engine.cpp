@@ -19,6 +19,7 @@ Engine::Engine() : scene_(std::make_unique<Scene>()) {
 Engine::~Engine() {
     scheduler_.Clear();
     scene_.reset();
+    found_.clear();  // systems dying now are looked up the long way
     systems_.clear();
     if (current == this) current = nullptr;
 }

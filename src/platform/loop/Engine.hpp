@@ -5,6 +5,7 @@
 #include <memory>
 #include <string>
 #include <typeindex>
+#include <typeinfo>
 #include <vector>
 
 #include "platform/input/InputState.hpp"
@@ -76,18 +77,25 @@ public:
     // Systems are made on first use and live as long as the engine.
     template <class T>
     T& System() {
-        for (auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return *t;
-        }
+        if (T* t = FindSystem<T>()) return *t;
         auto made = std::make_unique<T>();
         T& ref = *made;
         systems_.push_back(std::move(made));
         return ref;
     }
+    // Hot paths ask for the same few systems many times a frame: a type's first match is kept
+    // (systems are only ever appended, so it stays the first) and found by the type alone.
     template <class T>
     T* FindSystem() {
+        const std::type_info* type = &typeid(T);
+        for (const FoundSystem& f : found_) {
+            if (f.type == type) return static_cast<T*>(f.system);
+        }
         for (auto& s : systems_) {
-            if (auto* t = dynamic_cast<T*>(s.get())) return t;
+            if (auto* t = dynamic_cast<T*>(s.get())) {
+                found_.push_back({type, t});
+                return t;
+            }
         }
         return nullptr;
     }
@@ -133,6 +141,11 @@ private:
     std::function<void(const InputState&, double)> inputObserver_;
     Scheduler scheduler_;
     std::vector<std::unique_ptr<EngineSystem>> systems_;
+    struct FoundSystem {
+        const std::type_info* type;
+        void* system;  // the T* FindSystem<T> found
+    };
+    std::vector<FoundSystem> found_;
     std::vector<SceneEntry> scenes_;
     int activeScene_ = -1;
     int requestedScene_ = -1;

@@ -14,7 +14,6 @@ namespace {
 bool Finite(const btVector3& v) {
     return std::isfinite(v.x()) && std::isfinite(v.y()) && std::isfinite(v.z());
 }
-
 }  // namespace
 
 void MeshCollider::Awake() {
@@ -52,11 +51,8 @@ std::shared_ptr<detail::Shape> MeshCollider::MakeShape(Vec3 scale, bool allowCon
         }
         if (points.size() == 0) return nullptr;
         // Centre the hull on its bounds so that a piece's centre of mass lies inside it.
-        btVector3 lo = points[0], hi = points[0];
-        for (int i = 1; i < points.size(); ++i) {
-            lo.setMin(points[i]);
-            hi.setMax(points[i]);
-        }
+        btVector3 lo, hi;
+        detail::PointBox(points, lo, hi);
         const btVector3 middle = (lo + hi) * 0.5f;
         for (int i = 0; i < points.size(); ++i)
             points[i] -= middle;

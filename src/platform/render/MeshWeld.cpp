@@ -6,7 +6,9 @@ namespace eng {
 namespace {
 
 std::uint32_t Bits(float v) {
-    return std::bit_cast<std::uint32_t>(v == 0.0f ? 0.0f : v);  // +0 and -0 weld together
+    // +0 and -0 weld together; on the bits, so no float compare branches on every coordinate.
+    const std::uint32_t b = std::bit_cast<std::uint32_t>(v);
+    return (b & 0x7fffffffu) != 0 ? b : 0u;
 }
 
 }  // namespace
@@ -15,17 +17,16 @@ void WeldTable::Group(const std::vector<Vec3>& positions, const int* indices, st
     keys_.resize(count);
     first_.resize(count);
     count_.resize(count);
-    for (std::size_t j = 0; j < count; ++j) {
-        const Vec3 p = positions[indices ? static_cast<std::size_t>(indices[j]) : j];
-        keys_[j] = {Bits(p.x), Bits(p.y), Bits(p.z)};
-    }
     int bits = 4;
     while ((std::size_t{1} << bits) < 2 * count)
         ++bits;
     slots_.assign(std::size_t{1} << bits, 0u);
     const std::size_t mask = slots_.size() - 1;
+    // Each point is keyed and placed in one go.
     for (std::size_t j = 0; j < count; ++j) {
-        const Key k = keys_[j];
+        const Vec3 p = positions[indices ? static_cast<std::size_t>(indices[j]) : j];
+        const Key k{Bits(p.x), Bits(p.y), Bits(p.z)};
+        keys_[j] = k;
         // Multiplicative hashing: the top bits of the product depend on every bit of the key.
         const std::uint64_t h = std::uint64_t(k.x) * 0x9E3779B97F4A7C15ull +
                                 std::uint64_t(k.y) * 0xC2B2AE3D27D4EB4Full +

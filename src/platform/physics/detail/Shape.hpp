@@ -18,6 +18,10 @@ struct Shape {
 
 using ShapePtr = std::shared_ptr<Shape>;
 
+// The box of one or more points, as Bullet's scalar setMin/setMax over them gives it, kept in
+// registers on the way (btVector3's own go through memory every point).
+void PointBox(const btAlignedObjectArray<btVector3>& points, btVector3& lo, btVector3& hi);
+
 // Convex hull of points that are few already (a mesh's hull points), with a thin margin: a
 // hull of thousands of points is cheap to build but slow in contact. Null without points.
 std::unique_ptr<btConvexHullShape> BuildHull(const btAlignedObjectArray<btVector3>& points);
