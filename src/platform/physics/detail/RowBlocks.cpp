@@ -4,7 +4,7 @@
 #include <climits>
 
 #if defined(__SSE2__)
-#include <emmintrin.h>
+#include <immintrin.h>
 #endif
 
 namespace eng::detail {
@@ -291,12 +291,13 @@ template <bool kMasked, bool kUnitFactors, class LaneRow, class Run>
     // The clamp: below the lower limit first, then above the upper.
     const __m128 lower = At(r.lower);
     const __m128 upper = At(r.upper);
+    // Written as vector conditionals so that where the processor has blends (the tails of the
+    // wide pair loop) the compiler uses them: a shorter wait than and/andnot/or.
     const __m128 sum = _mm_add_ps(applied, delta);
-    const __m128 low = _mm_cmplt_ps(sum, lower);
-    const __m128 high = _mm_andnot_ps(low, _mm_cmpgt_ps(sum, upper));
-    __m128 nowApplied = Select(low, lower, Select(high, upper, sum));
-    delta =
-        Select(low, _mm_sub_ps(lower, applied), Select(high, _mm_sub_ps(upper, applied), delta));
+    const auto low = sum < lower;
+    const auto high = sum > upper;
+    __m128 nowApplied = low ? lower : (high ? upper : sum);
+    delta = low ? _mm_sub_ps(lower, applied) : (high ? _mm_sub_ps(upper, applied) : delta);
     const __m128 residual = _mm_mul_ps(delta, At(r.inverseDiagonal));
     __m128 square = _mm_mul_ps(residual, residual);
     if constexpr (kMasked) {
@@ -359,30 +360,150 @@ template <class LaneRow, class Run>
     Give(y, sy);
 }
 
-// The same instructions in their three-operand encoding, where the processor has it: the
-// same arithmetic, without the register copies the two-operand forms need.
-template <class LaneRow, class Run>
-[[gnu::target("avx")]] void PairThreeOperand(LaneRow* rows, Run& x, Run& y, float* residualSq) {
-    PairBody(rows, x, y, residualSq);
+// Where the processor has 256-bit registers, the two runs share them while both have rows:
+// run x in the low four lanes, run y in the high four, each lane doing the same operations as
+// in `Step`, so the row loop issues half the arithmetic.
+struct WideLanes {
+    __m256 x, y, z;
+};
+struct WideState {
+    WideLanes vA, wA, vB, wB;
+};
+
+[[gnu::target("avx"), gnu::always_inline]] inline __m256 Join(__m128 low, __m128 high) {
+    return _mm256_insertf128_ps(_mm256_castps128_ps256(low), high, 1);
+}
+
+[[gnu::target("avx"), gnu::always_inline]] inline __m256 At2(const float* low, const float* high) {
+    return Join(_mm_load_ps(low), _mm_load_ps(high));
+}
+
+[[gnu::target("avx"), gnu::always_inline]] inline WideLanes Join(const Lanes& low,
+                                                                 const Lanes& high) {
+    return {Join(low.x, high.x), Join(low.y, high.y), Join(low.z, high.z)};
+}
+
+// Back into each run's lanes; w is not touched by the rows.
+[[gnu::target("avx"), gnu::always_inline]] inline void Split(const WideLanes& v, Lanes& low,
+                                                             Lanes& high) {
+    low.x = _mm256_castps256_ps128(v.x);
+    low.y = _mm256_castps256_ps128(v.y);
+    low.z = _mm256_castps256_ps128(v.z);
+    high.x = _mm256_extractf128_ps(v.x, 1);
+    high.y = _mm256_extractf128_ps(v.y, 1);
+    high.z = _mm256_extractf128_ps(v.z, 1);
+}
+
+[[gnu::target("avx"), gnu::always_inline]] inline __m256 WideDot(const float (&nx)[3][4],
+                                                                 const float (&ny)[3][4],
+                                                                 const WideLanes& v) {
+    return _mm256_add_ps(
+        _mm256_add_ps(_mm256_mul_ps(At2(nx[0], ny[0]), v.x), _mm256_mul_ps(At2(nx[1], ny[1]), v.y)),
+        _mm256_mul_ps(At2(nx[2], ny[2]), v.z));
+}
+
+// v += lin · impulse, for unit factors: both pushes of `Step` reduce to this.
+[[gnu::target("avx"), gnu::always_inline]] inline void WidePush(WideLanes& v,
+                                                                const float (&lx)[3][4],
+                                                                const float (&ly)[3][4],
+                                                                __m256 impulse) {
+    v.x = _mm256_add_ps(v.x, _mm256_mul_ps(At2(lx[0], ly[0]), impulse));
+    v.y = _mm256_add_ps(v.y, _mm256_mul_ps(At2(lx[1], ly[1]), impulse));
+    v.z = _mm256_add_ps(v.z, _mm256_mul_ps(At2(lx[2], ly[2]), impulse));
+}
+
+// `Step<false, true>` for a row of each run.
+template <class LaneRow>
+[[gnu::target("avx"), gnu::always_inline]] inline void WideStep(WideState& s, LaneRow& x,
+                                                                LaneRow& y, __m256& squares) {
+    const __m256 sideA = _mm256_add_ps(WideDot(x.n1, y.n1, s.vA), WideDot(x.r1, y.r1, s.wA));
+    const __m256 sideB = _mm256_add_ps(WideDot(x.n2, y.n2, s.vB), WideDot(x.r2, y.r2, s.wB));
+    const __m256 applied = At2(x.applied, y.applied);
+    const __m256 jd = At2(x.jacDiagABInv, y.jacDiagABInv);
+    __m256 delta = _mm256_sub_ps(At2(x.rhs, y.rhs), _mm256_mul_ps(applied, At2(x.cfm, y.cfm)));
+    delta = _mm256_sub_ps(delta, _mm256_mul_ps(sideA, jd));
+    delta = _mm256_sub_ps(delta, _mm256_mul_ps(sideB, jd));
+    const __m256 lower = At2(x.lower, y.lower);
+    const __m256 upper = At2(x.upper, y.upper);
+    const __m256 sum = _mm256_add_ps(applied, delta);
+    // As conditionals, like `Step`'s: the blend built-ins get split into lanes here.
+    const auto low = sum < lower;
+    const auto high = sum > upper;
+    const __m256 nowApplied = low ? lower : (high ? upper : sum);
+    delta = low ? _mm256_sub_ps(lower, applied) : (high ? _mm256_sub_ps(upper, applied) : delta);
+    const __m256 residual = _mm256_mul_ps(delta, At2(x.inverseDiagonal, y.inverseDiagonal));
+    WidePush(s.vA, x.linA, y.linA, delta);
+    WidePush(s.wA, x.angA, y.angA, delta);
+    WidePush(s.vB, x.linB, y.linB, delta);
+    WidePush(s.wB, x.angB, y.angB, delta);
+    _mm_store_ps(x.applied, _mm256_castps256_ps128(nowApplied));
+    _mm_store_ps(y.applied, _mm256_extractf128_ps(nowApplied, 1));
+    squares = _mm256_max_ps(squares, _mm256_mul_ps(residual, residual));
 }
 
 template <class LaneRow, class Run>
-void PairTwoOperand(LaneRow* rows, Run& x, Run& y, float* residualSq) {
-    PairBody(rows, x, y, residualSq);
+[[gnu::target("avx"), gnu::always_inline]] inline void PairWideBody(LaneRow* rows, Run& x, Run& y,
+                                                                    float* residualSq) {
+    RunState sx = Take(x);
+    RunState sy = Take(y);
+    LaneRow* rx = rows + x.first;
+    LaneRow* ry = rows + y.first;
+    const int both = x.count < y.count ? x.count : y.count;
+    __m128 squares = At(residualSq);
+    {
+        WideState w{Join(sx.vA, sy.vA), Join(sx.wA, sy.wA), Join(sx.vB, sy.vB), Join(sx.wB, sy.wB)};
+        __m256 wideSquares = Join(squares, squares);
+        for (int i = 0; i < both; ++i)
+            WideStep(w, *rx++, *ry++, wideSquares);
+        Split(w.vA, sx.vA, sy.vA);
+        Split(w.wA, sx.wA, sy.wA);
+        Split(w.vB, sx.vB, sy.vB);
+        Split(w.wB, sx.wB, sy.wB);
+        squares =
+            _mm_max_ps(_mm256_castps256_ps128(wideSquares), _mm256_extractf128_ps(wideSquares, 1));
+    }
+    for (LaneRow* const end = rows + x.first + x.count; rx != end; ++rx)
+        Step<false, true>(sx, *rx, x, 0, squares);
+    for (LaneRow* const end = rows + y.first + y.count; ry != end; ++ry)
+        Step<false, true>(sy, *ry, y, 0, squares);
+    _mm_store_ps(residualSq, squares);
+    Give(x, sx);
+    Give(y, sy);
 }
 
-bool HasThreeOperandForms() {
+template <class LaneRow, class Run>
+[[gnu::target("avx")]] void PairWide(LaneRow* rows, Run& x, Run& y, float* residualSq) {
+    PairWideBody(rows, x, y, residualSq);
+}
+
+// The same loop where there are 32 vector registers: the two runs' velocities (12 registers)
+// then stay in registers instead of going through the stack every row. Those processors have
+// fused multiply-adds, which round once instead of twice: not wanted here.
+template <class LaneRow, class Run>
+[[gnu::target("avx512f,avx512vl"), gnu::optimize("fp-contract=off")]] void PairWideMoreRegisters(
+    LaneRow* rows, Run& x, Run& y, float* residualSq) {
+    PairWideBody(rows, x, y, residualSq);
+}
+
+bool HasWideRegisters() {
     static const bool has = __builtin_cpu_supports("avx");
+    return has;
+}
+
+bool HasMoreRegisters() {
+    static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512vl");
     return has;
 }
 
 }  // namespace
 
 void RowBlocks::SolveRunPair(Run& x, Run& y, float* residualSq) {
-    if (HasThreeOperandForms()) {
-        PairThreeOperand(rows_.data(), x, y, residualSq);
+    if (HasMoreRegisters()) {
+        PairWideMoreRegisters(rows_.data(), x, y, residualSq);
+    } else if (HasWideRegisters()) {
+        PairWide(rows_.data(), x, y, residualSq);
     } else {
-        PairTwoOperand(rows_.data(), x, y, residualSq);
+        PairBody(rows_.data(), x, y, residualSq);
     }
 }
 
