@@ -106,6 +106,22 @@ struct RawWorld {
     }
 };
 
+// Every body of the two worlds in the same place to the bit (and turned alike, if asked).
+void ExpectSameBodies(const RawWorld& bullet, const RawWorld& engine, int step, bool basis) {
+    for (size_t i = 0; i < bullet.bodies.size(); ++i) {
+        const btTransform& a = bullet.bodies[i]->getWorldTransform();
+        const btTransform& b = engine.bodies[i]->getWorldTransform();
+        ASSERT_EQ(0,
+                  std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats, 3 * sizeof(btScalar)))
+            << "body " << i << ", step " << step;
+        for (int r = 0; basis && r < 3; ++r) {
+            ASSERT_EQ(0, std::memcmp(a.getBasis()[r].m_floats, b.getBasis()[r].m_floats,
+                                     3 * sizeof(btScalar)))
+                << "body " << i << ", step " << step;
+        }
+    }
+}
+
 TEST(RowSolverTest, ChainsComeOutAsBulletSolvesThemToTheBit) {
     RawWorld bullet(std::make_unique<btSequentialImpulseConstraintSolver>());
     RawWorld engine(std::make_unique<eng::detail::ConstraintSolver>());
@@ -120,18 +136,7 @@ TEST(RowSolverTest, ChainsComeOutAsBulletSolvesThemToTheBit) {
         for (int m = 0; m < bullet.dispatcher.getNumManifolds(); ++m)
             touched =
                 touched || bullet.dispatcher.getManifoldByIndexInternal(m)->getNumContacts() > 0;
-        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
-            const btTransform& a = bullet.bodies[i]->getWorldTransform();
-            const btTransform& b = engine.bodies[i]->getWorldTransform();
-            ASSERT_EQ(0, std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats,
-                                     3 * sizeof(btScalar)))
-                << "body " << i << ", step " << step;
-            for (int r = 0; r < 3; ++r) {
-                ASSERT_EQ(0, std::memcmp(a.getBasis()[r].m_floats, b.getBasis()[r].m_floats,
-                                         3 * sizeof(btScalar)))
-                    << "body " << i << ", step " << step;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSameBodies(bullet, engine, step, true));
     }
     EXPECT_TRUE(touched);  // the limbs met the ground: contact rows were solved too
 }
@@ -150,13 +155,7 @@ TEST(RowSolverTest, AJointOnOneBodyTakesTheRowsOneAtATime) {
     for (int step = 0; step < 60; ++step) {
         for (RawWorld* w : {&bullet, &engine})
             w->world->stepSimulation(0.02f, 0);
-        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
-            const btTransform& a = bullet.bodies[i]->getWorldTransform();
-            const btTransform& b = engine.bodies[i]->getWorldTransform();
-            ASSERT_EQ(0, std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats,
-                                     3 * sizeof(btScalar)))
-                << "body " << i << ", step " << step;
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSameBodies(bullet, engine, step, false));
     }
 }
 
@@ -168,18 +167,7 @@ TEST(RowSolverTest, ManyChainsWithTheirOwnIterationCountsComeOutToTheBit) {
     for (int step = 0; step < 100; ++step) {
         for (RawWorld* w : {&bullet, &engine})
             w->world->stepSimulation(0.02f, 0);
-        for (size_t i = 0; i < bullet.bodies.size(); ++i) {
-            const btTransform& a = bullet.bodies[i]->getWorldTransform();
-            const btTransform& b = engine.bodies[i]->getWorldTransform();
-            ASSERT_EQ(0, std::memcmp(a.getOrigin().m_floats, b.getOrigin().m_floats,
-                                     3 * sizeof(btScalar)))
-                << "body " << i << ", step " << step;
-            for (int r = 0; r < 3; ++r) {
-                ASSERT_EQ(0, std::memcmp(a.getBasis()[r].m_floats, b.getBasis()[r].m_floats,
-                                         3 * sizeof(btScalar)))
-                    << "body " << i << ", step " << step;
-            }
-        }
+        ASSERT_NO_FATAL_FAILURE(ExpectSameBodies(bullet, engine, step, true));
     }
 }
 
