@@ -337,6 +337,20 @@ void RowBlocks::SolveRun(Run& run, int iteration, float* residualSq) {
 
 namespace {
 
+// What is left of the longer run once the pair's shared rows are done, then both runs back.
+template <class LaneRow, class Run>
+[[gnu::always_inline]] inline void FinishPair(LaneRow* rows, Run& x, Run& y, RunState& sx,
+                                              RunState& sy, LaneRow* rx, LaneRow* ry,
+                                              __m128 squares, float* residualSq) {
+    for (LaneRow* const end = rows + x.first + x.count; rx != end; ++rx)
+        Step<false, true>(sx, *rx, x, 0, squares);
+    for (LaneRow* const end = rows + y.first + y.count; ry != end; ++ry)
+        Step<false, true>(sy, *ry, y, 0, squares);
+    _mm_store_ps(residualSq, squares);
+    Give(x, sx);
+    Give(y, sy);
+}
+
 // Two runs of different groups side by side: each run's rows wait on each other's results,
 // the two runs do not, so the core works on one while the other waits.
 template <class LaneRow, class Run>
@@ -351,13 +365,7 @@ template <class LaneRow, class Run>
         Step<false, true>(sx, *rx++, x, 0, squares);
         Step<false, true>(sy, *ry++, y, 0, squares);
     }
-    for (LaneRow* const end = rows + x.first + x.count; rx != end; ++rx)
-        Step<false, true>(sx, *rx, x, 0, squares);
-    for (LaneRow* const end = rows + y.first + y.count; ry != end; ++ry)
-        Step<false, true>(sy, *ry, y, 0, squares);
-    _mm_store_ps(residualSq, squares);
-    Give(x, sx);
-    Give(y, sy);
+    FinishPair(rows, x, y, sx, sy, rx, ry, squares, residualSq);
 }
 
 // Where the processor has 256-bit registers, the two runs share them while both have rows:
@@ -462,13 +470,7 @@ template <class LaneRow, class Run>
         squares =
             _mm_max_ps(_mm256_castps256_ps128(wideSquares), _mm256_extractf128_ps(wideSquares, 1));
     }
-    for (LaneRow* const end = rows + x.first + x.count; rx != end; ++rx)
-        Step<false, true>(sx, *rx, x, 0, squares);
-    for (LaneRow* const end = rows + y.first + y.count; ry != end; ++ry)
-        Step<false, true>(sy, *ry, y, 0, squares);
-    _mm_store_ps(residualSq, squares);
-    Give(x, sx);
-    Give(y, sy);
+    FinishPair(rows, x, y, sx, sy, rx, ry, squares, residualSq);
 }
 
 template <class LaneRow, class Run>
